@@ -1,0 +1,76 @@
+#include "drawing_run.h"
+#include "plot_image.h"
+#include "samples.h"
+#include "series.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+using namespace fourier;
+
+namespace {
+
+constexpr OptionStates kThirtyTerms{false, false, false, false, false, false, true};
+
+// A plot area of the real size inside its border.
+void prepare(PlotImage& area)
+{
+    area.setSurface(QSize(445, 173), 1.0);
+    area.Scale(-50, 50, 50, -50);
+}
+
+// The arithmetic of a 30-term run alone: seven components and the sum.
+void BM_Series(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double acc = 0;
+        forEachSample([&](double i) {
+            for (int c = 1; c <= kComponentCount; ++c)
+                acc += component(c, i);
+            acc += partialSum(30, i);
+        });
+        benchmark::DoNotOptimize(acc);
+    }
+}
+BENCHMARK(BM_Series)->Unit(benchmark::kMicrosecond);
+
+// A whole 30-term run: computing and rasterising both areas.
+void BM_DrawingRun(benchmark::State& state)
+{
+    PlotImage picture1;
+    PlotImage picture2;
+    prepare(picture1);
+    prepare(picture2);
+    for (auto _ : state) {
+        drawingRun(kThirtyTerms, picture1, picture2);
+        benchmark::DoNotOptimize(picture1.image().constBits());
+    }
+}
+BENCHMARK(BM_DrawingRun)->Unit(benchmark::kMicrosecond);
+
+void firstRun()
+{
+    PlotImage picture1;
+    PlotImage picture2;
+    prepare(picture1);
+    prepare(picture2);
+    const auto start = std::chrono::steady_clock::now();
+    drawingRun(kThirtyTerms, picture1, picture2);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    std::printf("first 30-term drawing run after start: %.3f ms\n", took.count());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    firstRun();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

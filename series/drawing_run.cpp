@@ -1,0 +1,46 @@
+#include "drawing_run.h"
+
+#include "samples.h"
+#include "series.h"
+
+namespace fourier {
+namespace {
+
+// Puts the pen back to the left end of the axis, leaving a dot there.
+void penReset(PlotArea& area)
+{
+    area.PSet(-50.0f, 0.0f);
+}
+
+} // namespace
+
+void drawingRun(const OptionStates& options, PlotArea& picture1, PlotArea& picture2)
+{
+    const int n = termCount(options);
+
+    picture1.Cls();
+    picture2.Cls();
+    penReset(picture1);
+    penReset(picture2);
+
+    double value = 0.0;
+    // Component c is drawn while n > c - 1: one per term, seven at the most.
+    for (int c = 1; c <= kComponentCount && c <= n; ++c) {
+        forEachSample([&](double i) {
+            value = component(c, i);
+            picture2.Line(plotCoordinate(i), plotCoordinate(value), kDarkBlue);
+        });
+        // Each component starts afresh at the left, not joined to the last one.
+        penReset(picture2);
+    }
+
+    forEachSample([&](double i) {
+        value = partialSum(n, i);
+        picture1.Line(plotCoordinate(i), plotCoordinate(value), kDarkBlue);
+    });
+
+    penReset(picture1);
+    penReset(picture2);
+}
+
+} // namespace fourier

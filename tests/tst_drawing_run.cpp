@@ -1,0 +1,126 @@
+#include "drawing_run.h"
+#include "recording_area.h"
+#include "samples.h"
+#include "series.h"
+
+#include <QTest>
+
+using namespace fourier;
+
+namespace {
+
+constexpr int kPicture1 = 1;
+constexpr int kPicture2 = 2;
+
+OptionStates only(int option)
+{
+    OptionStates states{};
+    states[option] = true;
+    return states;
+}
+
+std::vector<PlotOp> record(int option)
+{
+    std::vector<PlotOp> log;
+    RecordingArea picture1(kPicture1, log);
+    RecordingArea picture2(kPicture2, log);
+    drawingRun(only(option), picture1, picture2);
+    return log;
+}
+
+PlotOp penReset(int area)
+{
+    return {area, PlotOp::PSet, -50.0f, 0.0f};
+}
+
+PlotOp lineTo(int area, double i, double y)
+{
+    return {area, PlotOp::LineTo, 0, 0, float(i), float(y), kDarkBlue};
+}
+
+std::vector<PlotOp> lineOps(const std::vector<PlotOp>& log, int area)
+{
+    std::vector<PlotOp> lines;
+    for (const PlotOp& op : log) {
+        if (op.area == area && op.kind == PlotOp::LineTo)
+            lines.push_back(op);
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestDrawingRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void operations_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("components");
+        QTest::newRow("Option1") << 0 << 1 << 1;
+        QTest::newRow("Option2") << 1 << 2 << 2;
+        QTest::newRow("Option3") << 2 << 3 << 3;
+        QTest::newRow("Option4") << 3 << 4 << 4;
+        QTest::newRow("Option5") << 4 << 5 << 5;
+        QTest::newRow("Option6") << 5 << 15 << 7;
+        QTest::newRow("Option7") << 6 << 30 << 7;
+    }
+
+    // The whole sequence of plot operations, in order, with the values handed
+    // over in single precision.
+    void operations()
+    {
+        QFETCH(int, option);
+        QFETCH(int, n);
+        QFETCH(int, components);
+
+        const std::vector<PlotOp> log = record(option);
+
+        const std::vector<double> samples = samplePositions();
+        std::vector<PlotOp> expected{{kPicture1, PlotOp::Cls}, {kPicture2, PlotOp::Cls}, penReset(kPicture1),
+                                     penReset(kPicture2)};
+        for (int c = 1; c <= components; ++c) {
+            for (double i : samples)
+                expected.push_back(lineTo(kPicture2, i, component(c, i)));
+            expected.push_back(penReset(kPicture2));
+        }
+        for (double i : samples)
+            expected.push_back(lineTo(kPicture1, i, partialSum(n, i)));
+        expected.push_back(penReset(kPicture1));
+        expected.push_back(penReset(kPicture2));
+
+        QCOMPARE(log.size(), expected.size());
+        QCOMPARE(lineOps(log, kPicture1).size() + lineOps(log, kPicture2).size(),
+                 std::size_t(1000 * (components + 1)));
+        for (std::size_t j = 0; j < log.size(); ++j)
+            QVERIFY2(log[j] == expected[j], qPrintable(QString("operation %1 differs").arg(j)));
+
+        // The curves span the sampled range: first and last segment ends.
+        const std::vector<PlotOp> sum = lineOps(log, kPicture1);
+        QCOMPARE(sum.front().x2, -50.0f);
+        QCOMPARE(sum.back().x2, float(49.90000000000088));
+    }
+
+    void oneTermShowsTheSameCurveTwice()
+    {
+        const std::vector<PlotOp> log = record(0);
+        std::vector<PlotOp> upper = lineOps(log, kPicture2);
+        std::vector<PlotOp> lower = lineOps(log, kPicture1);
+        for (PlotOp& op : upper)
+            op.area = kPicture1;
+        QVERIFY(upper == lower);
+    }
+
+    void fifteenAndThirtyTermsShareTheirComponents()
+    {
+        const std::vector<PlotOp> fifteen = record(5);
+        const std::vector<PlotOp> thirty = record(6);
+        QVERIFY(lineOps(fifteen, kPicture2) == lineOps(thirty, kPicture2));
+        QVERIFY(lineOps(fifteen, kPicture1) != lineOps(thirty, kPicture1));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDrawingRun)
+#include "tst_drawing_run.moc"

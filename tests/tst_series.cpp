@@ -1,0 +1,162 @@
+#include "samples.h"
+#include "series.h"
+#include "term_count.h"
+
+#include <QTest>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+using namespace fourier;
+
+namespace {
+
+// Doubles compared to the last bit, printed in full when they differ.
+#define COMPARE_BITS(actual, expected)                                                                   \
+    do {                                                                                                 \
+        const double a_ = (actual), e_ = (expected);                                                     \
+        QVERIFY2(std::bit_cast<std::uint64_t>(a_) == std::bit_cast<std::uint64_t>(e_),                   \
+                 qPrintable(QString::asprintf("%.17g != %.17g", a_, e_)));                               \
+    } while (false)
+
+// The series written out independently, in long double with the exact
+// harmonic number and sign: catches a wrong frequency, amplitude or sign,
+// not the last bit.
+long double reference(int firstTerm, int lastTerm, double i)
+{
+    long double s = 0;
+    for (int k = firstTerm; k <= lastTerm; ++k) {
+        const long double m = 2 * k - 1;
+        const long double sign = (k % 2 == 1) ? 1 : -1;
+        s += sign * 30 / (m * m) * std::sin(m * 2 * 3.141592654L * 0.02L * i);
+    }
+    return s;
+}
+
+} // namespace
+
+class TestSeries : public QObject {
+    Q_OBJECT
+
+private slots:
+    void samplePositions()
+    {
+        const std::vector<double> s = fourier::samplePositions();
+        QCOMPARE(s.size(), std::size_t(kSampleCount));
+        QCOMPARE(s.size(), std::size_t(1000));
+        COMPARE_BITS(s.front(), -50.0);
+        // Accumulated steps, not -50 + 0.1 * j.
+        COMPARE_BITS(s[500], 4.4161896362027164e-13);
+        COMPARE_BITS(s.back(), 49.90000000000088);
+        for (std::size_t j = 1; j < s.size(); ++j)
+            QVERIFY(s[j] > s[j - 1]);
+        QVERIFY(s.back() < 50.0);
+    }
+
+    void termCount_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("n");
+        QTest::newRow("Option1") << QList<int>{0} << 1;
+        QTest::newRow("Option2") << QList<int>{1} << 2;
+        QTest::newRow("Option3") << QList<int>{2} << 3;
+        QTest::newRow("Option4") << QList<int>{3} << 4;
+        QTest::newRow("Option5") << QList<int>{4} << 5;
+        QTest::newRow("Option6") << QList<int>{5} << 15;
+        QTest::newRow("Option7") << QList<int>{6} << 30;
+        QTest::newRow("later match wins") << QList<int>{1, 5} << 15;
+        QTest::newRow("none") << QList<int>{} << 0;
+    }
+
+    void termCount()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(int, n);
+        OptionStates options{};
+        for (int o : selected)
+            options[o] = true;
+        QCOMPARE(fourier::termCount(options), n);
+    }
+
+    // The largest value of each partial sum, at the samples nearest -37.5 and
+    // 12.5; the smallest is its exact negative, nearest -12.5 and 37.5.
+    void extremes_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("largest");
+        QTest::newRow("1") << 1 << 30.0;
+        QTest::newRow("2") << 2 << 33.333333333333336;
+        QTest::newRow("3") << 3 << 34.53333333333334;
+        QTest::newRow("4") << 4 << 35.145578231292525;
+        QTest::newRow("5") << 5 << 35.5159486016629;
+        QTest::newRow("15") << 15 << 36.51120140221053;
+        QTest::newRow("30") << 30 << 36.761039643239094;
+    }
+
+    void extremes()
+    {
+        QFETCH(int, n);
+        QFETCH(double, largest);
+        const std::vector<double> s = fourier::samplePositions();
+        std::vector<double> v;
+        for (double i : s)
+            v.push_back(partialSum(n, i));
+        const double top = *std::max_element(v.begin(), v.end());
+        const double bottom = *std::min_element(v.begin(), v.end());
+        COMPARE_BITS(top, largest);
+        COMPARE_BITS(bottom, -largest);
+        QList<int> tops, bottoms;
+        for (int j = 0; j < int(v.size()); ++j) {
+            if (v[j] == top)
+                tops << j;
+            if (v[j] == bottom)
+                bottoms << j;
+        }
+        QCOMPARE(tops, (QList<int>{125, 625}));
+        QCOMPARE(bottoms, (QList<int>{375, 875}));
+    }
+
+    void firstTermIsFirstComponent()
+    {
+        forEachSample([](double i) { COMPARE_BITS(partialSum(1, i), component(1, i)); });
+    }
+
+    void componentsFollowTheSeries()
+    {
+        forEachSample([](double i) {
+            for (int c = 1; c <= kComponentCount; ++c)
+                QVERIFY(std::abs(component(c, i) - reference(c, c, i)) < 1e-12L);
+        });
+    }
+
+    void partialSumsFollowTheSeries_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : {1, 2, 3, 4, 5, 15, 30})
+            QTest::addRow("%d", n) << n;
+    }
+
+    void partialSumsFollowTheSeries()
+    {
+        QFETCH(int, n);
+        forEachSample([n](double i) { QVERIFY(std::abs(partialSum(n, i) - reference(1, n, i)) < 1e-12L); });
+    }
+
+    // 3.141592654 is not pi, so the curves miss zero at the left edge by a hair.
+    void leftEdgeIsAlmostZero()
+    {
+        QVERIFY(std::abs(partialSum(1, -50.0) - -2.46e-08) < 0.01e-08);
+        for (int c = 1; c <= kComponentCount; ++c) {
+            QVERIFY(component(c, -50.0) != 0.0);
+            QVERIFY(std::abs(component(c, -50.0)) < 1e-6);
+        }
+        for (int n : {2, 3, 4, 5, 15, 30}) {
+            QVERIFY(partialSum(n, -50.0) != 0.0);
+            QVERIFY(std::abs(partialSum(n, -50.0)) < 1e-6);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSeries)
+#include "tst_series.moc"
