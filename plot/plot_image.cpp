@@ -38,7 +38,11 @@ void PlotImage::setSurface(QSize logicalSize, qreal devicePixelRatio)
     const QSize pixels = (QSizeF(logicalSize) * devicePixelRatio).toSize().expandedTo(QSize(1, 1));
     if (pixels == m_image.size() && devicePixelRatio == m_image.devicePixelRatio())
         return;
-    QImage image = m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Scaling goes through the painter and is slow; a blank area needs none.
+    QImage image = m_blank ? QImage(pixels, QImage::Format_RGB32)
+                           : m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (m_blank)
+        image.fill(m_background);
     image.setDevicePixelRatio(devicePixelRatio);
     m_image = std::move(image);
     if (!m_scaled)
@@ -74,6 +78,7 @@ void PlotImage::Scale(float x1, float y1, float x2, float y2)
 void PlotImage::Cls()
 {
     m_image.fill(m_background);
+    m_blank = true;
     movePen(0.0f, 0.0f);
 }
 
@@ -110,6 +115,7 @@ void PlotImage::drawSegment(QPoint from, QPoint to, QRgb colour)
     const int height = m_image.height();
     const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto* pixels = reinterpret_cast<QRgb*>(m_image.bits());
+    m_blank = false;
 
     int x = from.x();
     int y = from.y();

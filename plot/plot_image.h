@@ -41,6 +41,7 @@ private:
     QImage m_image;
     QRgb m_background;
     QRgb m_foreground;
+    bool m_blank = true; // nothing drawn since the last Cls
     // Until Scale is called, user units are logical pixels from the top left.
     QPointF m_origin{0.0, 0.0};
     QSizeF m_extent{1.0, 1.0};

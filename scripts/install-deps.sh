@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libxcb1-dev
   fonts-liberation2 fontconfig
   libbenchmark-dev
+  qt6-wayland
   xvfb xauth xdotool
   desktop-file-utils
 )

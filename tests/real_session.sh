@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The real program on a real X server (run under xvfb-run), driven as a user
+# would drive it: it opens where it should, "Darstellen" is clicked with
+# "15 Terme" chosen, and then Alt+E or a click on "Exit" ends it with status 0.
+set -uo pipefail
+program=$1
+failures=0
+
+session() {
+  local how=$1
+  "$program" &
+  local pid=$!
+  local win
+  win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Satz von Fourier    ' | head -n 1)
+  if [ -z "$win" ]; then
+    echo "FAIL $how: no window appeared"
+    kill "$pid" 2>/dev/null
+    failures=$((failures + 1))
+    return
+  fi
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$win" | tr -d ' ' | paste -sd' ')
+  case "$geometry" in
+    *Position:62,57*Geometry:705x476*) ;;
+    *) echo "FAIL $how: window at $geometry, expected 705x476 at 62,57"; failures=$((failures + 1)) ;;
+  esac
+  xdotool mousemove --window "$win" 520 252 click 1 # "15 Terme"
+  xdotool mousemove --window "$win" 596 400 click 1 # "Darstellen"
+  case $how in
+    alt-e) xdotool key alt+e ;;
+    click-exit) xdotool mousemove --window "$win" 672 452 click 1 ;;
+  esac
+  if ! timeout 10 tail --pid="$pid" -f /dev/null; then
+    echo "FAIL $how: the program did not end"
+    kill "$pid" 2>/dev/null
+    failures=$((failures + 1))
+    return
+  fi
+  wait "$pid"
+  local status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "FAIL $how: exit status $status"
+    failures=$((failures + 1))
+  else
+    echo "PASS $how"
+  fi
+}
+
+session alt-e
+session click-exit
+[ "$failures" -eq 0 ]

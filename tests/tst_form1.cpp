@@ -1,0 +1,362 @@
+#include "drawing_run.h"
+#include "form1.h"
+#include "plot_box.h"
+
+#include <QExposeEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace fourier;
+
+namespace {
+
+const QRgb kBlue = qRgb(0, 0, 128);
+const int kAxisRow = 86;
+
+bool axisShown(const PlotBox* box)
+{
+    const QImage& image = box->area().image();
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, kAxisRow) != kBlue)
+            return false;
+    }
+    return true;
+}
+
+int checkedCount(const Form1& form)
+{
+    return int(std::count_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); }));
+}
+
+// What one drawing run with the given option leaves on two fresh areas.
+std::pair<QImage, QImage> referencePictures(int option)
+{
+    PlotImage picture1;
+    PlotImage picture2;
+    for (PlotImage* area : {&picture1, &picture2}) {
+        area->setSurface(QSize(445, 173), 1.0);
+        area->Scale(-50, 50, 50, -50);
+    }
+    OptionStates states{};
+    states[option] = true;
+    drawingRun(states, picture1, picture2);
+    return {picture1.image(), picture2.image()};
+}
+
+// The window system asking for the window to be drawn again.
+void exposeFromWindowSystem(Form1& form)
+{
+    QExposeEvent expose{QRegion(form.rect())};
+    QCoreApplication::sendEvent(form.windowHandle(), &expose);
+}
+
+// Runs the application's event loop, as the program does, until the program
+// is told to end, or gives up.
+int exitCodeAfter(const std::function<void()>& action)
+{
+    QTimer::singleShot(0, action);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
+    giveUp.start(5000);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<Form1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // Keys reach the active window only, as for a user.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("fontPixels");
+        QTest::newRow("Label1") << "Label1" << "Die Schwingungen" << QRect(16, 8, 161, 17) << 13;
+        QTest::newRow("Picture2") << "Picture2" << "" << QRect(24, 24, 449, 177) << 11;
+        QTest::newRow("Label3") << "Label3" << "DIE \u00DCBERLAGERUNG:" << QRect(16, 216, 225, 17) << 13;
+        QTest::newRow("Picture1") << "Picture1" << "" << QRect(24, 240, 449, 177) << 11;
+        QTest::newRow("Option1") << "Option1" << "nur  sin(x)" << QRect(504, 24, 185, 25) << 18;
+        QTest::newRow("Option2") << "Option2" << "mit   - (1/3)\u00B2 sin(3x)" << QRect(504, 56, 185, 25) << 18;
+        QTest::newRow("Option3") << "Option3" << "mit     (1/5)\u00B2 sin(5x)" << QRect(504, 88, 193, 25) << 18;
+        QTest::newRow("Option4") << "Option4" << "mit   - (1/7)\u00B2 sin(7x)" << QRect(504, 120, 185, 25) << 18;
+        QTest::newRow("Option5") << "Option5" << "mit     ????" << QRect(504, 152, 193, 25) << 18;
+        QTest::newRow("Option6") << "Option6" << "15 Terme" << QRect(504, 240, 185, 25) << 18;
+        QTest::newRow("Option7") << "Option7" << "30 Terme" << QRect(504, 272, 193, 25) << 18;
+        QTest::newRow("Command1") << "Command1" << "Darstellen" << QRect(504, 384, 185, 33) << 18;
+        QTest::newRow("Command3") << "Command3" << "&Exit" << QRect(648, 440, 49, 25) << 16;
+    }
+
+    // Place, text and font of each control, and that its caption is shown
+    // whole: the room the style leaves for the text holds it.
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, geometry);
+        QFETCH(int, fontPixels);
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->font().pixelSize(), fontPixels);
+
+        QString shown;
+        QRect room;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QCOMPARE(label->text(), caption);
+            shown = caption;
+            room = label->contentsRect();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            QCOMPARE(button->text(), caption);
+            shown = QString(caption).remove('&');
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const bool radio = qobject_cast<QRadioButton*>(button);
+            room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents
+                                                         : QStyle::SE_PushButtonContents,
+                                                   &option, button);
+        } else {
+            QVERIFY(qobject_cast<PlotBox*>(control));
+            QCOMPARE(control->accessibleName(), name == "Picture1" ? "DIE \u00DCBERLAGERUNG:" : "Die Schwingungen");
+            return;
+        }
+        const QFontMetrics metrics(control->font());
+        const QRect text = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, shown);
+        QVERIFY2(room.contains(text), qPrintable(QString("%1 needs %2x%3, has %4x%5")
+                                                      .arg(name)
+                                                      .arg(text.width())
+                                                      .arg(text.height())
+                                                      .arg(room.width())
+                                                      .arg(room.height())));
+        QVERIFY(control->rect().contains(room));
+    }
+
+    void window()
+    {
+        QCOMPARE(form->size(), QSize(705, 476));
+        QVERIFY(form->windowTitle().startsWith("Satz von Fourier    "));
+        QVERIFY(form->windowTitle().size() > QString("Satz von Fourier    ").size());
+        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(form->windowIcon().availableSizes().size(), 2); // 32 x 32 twice, 16 x 16
+        QVERIFY(form->windowIcon().availableSizes().contains(QSize(16, 16)));
+        // The layout stays put when the window is resized.
+        form->resize(900, 600);
+        QCOMPARE(form->Command3->geometry(), QRect(648, 440, 49, 25));
+    }
+
+    void buttons()
+    {
+        QCOMPARE(form->Command3->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
+        QVERIFY(form->Command1->shortcut().isEmpty());
+        for (QPushButton* button : {form->Command1, form->Command3})
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+    }
+
+    void optionGroup()
+    {
+        QVERIFY(form->Options[0]->isChecked());
+        QCOMPARE(checkedCount(*form), 1);
+        const QImage before = form->Picture1->area().image();
+        for (int o : {2, 6, 4, 0}) {
+            QTest::mouseClick(form->Options[o], Qt::LeftButton);
+            QVERIFY(form->Options[o]->isChecked());
+            QCOMPARE(checkedCount(*form), 1);
+        }
+        // Choosing only chooses: nothing is drawn until "Darstellen".
+        QCOMPARE(form->Picture1->area().image(), before);
+    }
+
+    void loadSetsTheCoordinates()
+    {
+        for (const PlotBox* box : {form->Picture1, form->Picture2}) {
+            QCOMPARE(box->area().pixelAt(-50, 50), QPoint(0, 0));
+            QCOMPARE(box->area().pixelAt(0, 0), QPoint(222, kAxisRow));
+            QCOMPARE(box->area().pixelAt(49.99f, -49.99f), QPoint(444, 172));
+        }
+    }
+
+    // The axis line comes with each repaint the window system asks for, not
+    // with the toolkit's own repaints of single controls.
+    void paintDrawsTheAxis()
+    {
+        QTRY_VERIFY(axisShown(form->Picture1));
+        QVERIFY(!axisShown(form->Picture2));
+
+        QTest::mouseClick(form->Options[1], Qt::LeftButton);
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QVERIFY(!axisShown(form->Picture1));
+
+        form->repaint();
+        QTest::mouseMove(form->Command1);
+        QTest::mouseClick(form->Options[2], Qt::LeftButton);
+        form->Picture2->setFocus();
+        QApplication::processEvents();
+        QVERIFY(!axisShown(form->Picture1));
+
+        exposeFromWindowSystem(*form);
+        QVERIFY(axisShown(form->Picture1));
+        // The curves are still there too.
+        QCOMPARE(form->Picture2->area().image(), referencePictures(1).second);
+
+        form->Command1->click();
+        form->hide();
+        form->show();
+        QTRY_VERIFY(axisShown(form->Picture1));
+    }
+
+    // On a real X server: a window that covered the plot areas goes away.
+    void uncoveringRepaints()
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            QSKIP("needs a window system that reports uncovered windows");
+        form->Command1->click();
+        QVERIFY(!axisShown(form->Picture1));
+        QWidget cover;
+        cover.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        cover.setGeometry(QRect(form->mapToGlobal(QPoint(0, 0)), form->size()));
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        QTest::qWait(50);
+        cover.hide();
+        QTRY_VERIFY(axisShown(form->Picture1));
+        QCOMPARE(form->Picture2->area().image(), referencePictures(0).second);
+    }
+
+    void darstellen_data()
+    {
+        QTest::addColumn<int>("option");
+        for (int o = 0; o < 7; ++o)
+            QTest::addRow("Option%d", o + 1) << o;
+    }
+
+    void darstellen()
+    {
+        QFETCH(int, option);
+        QTest::mouseClick(form->Options[option], Qt::LeftButton);
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        const auto [picture1, picture2] = referencePictures(option);
+        QCOMPARE(form->Picture1->area().image(), picture1);
+        QCOMPARE(form->Picture2->area().image(), picture2);
+        // What the widgets show is their kept picture.
+        const QImage shown = form->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.copy(QRect(form->Picture2->contentsRect().topLeft(), picture2.size())), picture2);
+    }
+
+    void focusOrder_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("Option1 chosen") << 0 << QStringList{"Command1", "Command3", "Picture2", "Option1", "Picture1"};
+        QTest::newRow("Option6 chosen") << 5 << QStringList{"Command1", "Command3", "Picture2", "Option6", "Picture1"};
+    }
+
+    void focusOrder()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QStringList, stops);
+        QCOMPARE(QApplication::focusWidget(), form->Picture1);
+        form->Options[chosen]->setChecked(true);
+        for (const QString& stop : stops) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), stop);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), stops.at(stops.size() - 2));
+    }
+
+    // Within the group the arrow keys move the choice, as in any option group.
+    void arrowKeysChoose()
+    {
+        form->Options[0]->setFocus();
+        QTest::keyClick(form->Options[0], Qt::Key_Down);
+        QVERIFY(form->Options[1]->isChecked());
+        QCOMPARE(QApplication::focusWidget(), form->Options[1]);
+        QCOMPARE(checkedCount(*form), 1);
+    }
+
+    void noDisplay_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("DISPLAY unset") << "" << "" << "cannot open a display: DISPLAY is not set.";
+        QTest::newRow("nobody there") << ":4711" << "" << "cannot open the display \":4711\".";
+        QTest::newRow("unknown platform") << "" << "nonsense"
+                                          << "cannot start: the window system \"nonsense\" is not available here.";
+    }
+
+    void noDisplay()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, platform);
+        QFETCH(QString, message);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        if (!platform.isEmpty())
+            env.insert("QT_QPA_PLATFORM", platform);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(FOURIER_PROGRAM, {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), "fourier-synthese: " + message + "\n");
+    }
+
+    void exitEnds_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("click on Exit") << 0;
+        QTest::newRow("Alt+E") << 1;
+        QTest::newRow("closing the window") << 2;
+    }
+
+    void exitEnds()
+    {
+        QFETCH(int, how);
+        const int code = exitCodeAfter([this, how] {
+            switch (how) {
+            case 0:
+                QTest::mouseClick(form->Command3, Qt::LeftButton);
+                break;
+            case 1:
+                QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
+                break;
+            default:
+                form->close();
+                break;
+            }
+        });
+        QCOMPARE(code, 0);
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,153 @@
+#include "form1.h"
+
+#include "drawing_run.h"
+#include "form1_layout.h"
+#include "plot_box.h"
+#include "program_icon.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char* const kTitle = "Satz von Fourier    © Fourier-Werkstatt";
+
+// MS Sans Serif is rarely installed; Liberation Sans is close in shape and
+// narrow enough for every caption. Sizes are in logical pixels, so the texts
+// scale with the screen.
+QFont captionFont(double points)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(fontPixels(points));
+    return font;
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
+{
+    const QString caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Label:
+        return new QLabel(caption, parent);
+    case ControlKind::PictureBox:
+        return new PlotBox(parent);
+    case ControlKind::OptionButton:
+        return new QRadioButton(caption, parent);
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowIcon(programIcon());
+    setFont(captionFont(kWindowFontPoints));
+    setGeometry(pixelRect(kClientLeftTwips, kClientTopTwips, kClientWidthTwips, kClientHeightTwips));
+    buildControls();
+
+    Options[0]->setChecked(true);
+    keepOneTabStopInOptionGroup();
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+
+    Form1_Load();
+
+    // Paint means the window system asking for the window to be drawn again
+    // (first showing, uncovering, restoring), which reaches the native
+    // window as an expose; the toolkit's own repaints of single controls
+    // must not bring the axis back.
+    create();
+    windowHandle()->installEventFilter(this);
+    Picture1->setFocus();
+}
+
+void Form1::buildControls()
+{
+    std::vector<std::pair<int, QWidget*>> focusChain;
+    for (const ControlSpec& spec : kControls) {
+        QWidget* control = makeControl(spec, this);
+        control->setObjectName(QString::fromLatin1(spec.name));
+        control->setGeometry(pixelRect(spec));
+        control->setFont(captionFont(spec.fontPoints));
+        if (spec.kind != ControlKind::Label)
+            focusChain.emplace_back(spec.focusOrder, control);
+    }
+
+    Picture1 = findChild<PlotBox*>(QStringLiteral("Picture1"));
+    Picture2 = findChild<PlotBox*>(QStringLiteral("Picture2"));
+    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
+    Label3 = findChild<QLabel*>(QStringLiteral("Label3"));
+    for (std::size_t o = 0; o < Options.size(); ++o)
+        Options[o] = findChild<QRadioButton*>(QStringLiteral("Option%1").arg(o + 1));
+    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
+    Command3 = findChild<QPushButton*>(QStringLiteral("Command3"));
+
+    // A screen reader names each plot area after its heading.
+    Picture2->setAccessibleName(Label1->text());
+    Picture1->setAccessibleName(Label3->text());
+
+    std::sort(focusChain.begin(), focusChain.end());
+    for (std::size_t k = 1; k < focusChain.size(); ++k)
+        setTabOrder(focusChain[k - 1].second, focusChain[k].second);
+}
+
+// Tab enters the option group once, at the chosen option; the arrow keys move
+// within it. Unchosen options still take the focus when clicked.
+void Form1::keepOneTabStopInOptionGroup()
+{
+    for (QRadioButton* option : Options) {
+        auto follow = [option](bool checked) { option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); };
+        follow(option->isChecked());
+        connect(option, &QRadioButton::toggled, option, follow);
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        Form1_Paint();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::Form1_Load()
+{
+    Picture1->area().Scale(-50, 50, 50, -50);
+    Picture2->area().Scale(-50, 50, 50, -50);
+}
+
+void Form1::Form1_Paint()
+{
+    Picture1->area().Line(-50, 0, 50, 0, fourier::kDarkBlue);
+    Picture1->update();
+}
+
+void Form1::Command1_Click()
+{
+    fourier::OptionStates options{};
+    for (std::size_t o = 0; o < Options.size(); ++o)
+        options[o] = Options[o]->isChecked();
+    fourier::drawingRun(options, Picture1->area(), Picture2->area());
+    Picture1->update();
+    Picture2->update();
+}
+
+void Form1::Command3_Click()
+{
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QRect>
+
+#include <array>
+
+// The window's controls as one table: place and size in twips from the top
+// left of the client area, caption, font size in points, and the focus order.
+
+enum class ControlKind { Label, PictureBox, OptionButton, CommandButton };
+
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    const char* caption; // UTF-8; nullptr for the picture boxes
+    int left;
+    int top;
+    int width;
+    int height;
+    double fontPoints;
+    int focusOrder;
+};
+
+inline constexpr int kTwipsPerPixel = 15; // at 96 dots per inch
+inline constexpr int kClientWidthTwips = 10575;
+inline constexpr int kClientHeightTwips = 7140;
+inline constexpr int kClientLeftTwips = 930;
+inline constexpr int kClientTopTwips = 855;
+inline constexpr double kWindowFontPoints = 13.5;
+
+inline constexpr std::array<ControlSpec, 13> kControls{{
+    {"Label1", ControlKind::Label, "Die Schwingungen", 240, 120, 2412, 252, 9.75, 4},
+    {"Picture2", ControlKind::PictureBox, nullptr, 360, 360, 6732, 2652, 8.25, 3},
+    {"Label3", ControlKind::Label, "DIE ÜBERLAGERUNG:", 240, 3240, 3372, 252, 9.75, 5},
+    {"Picture1", ControlKind::PictureBox, nullptr, 360, 3600, 6732, 2652, 8.25, 0},
+    {"Option1", ControlKind::OptionButton, "nur  sin(x)", 7560, 360, 2772, 372, kWindowFontPoints, 6},
+    {"Option2", ControlKind::OptionButton, "mit   - (1/3)² sin(3x)", 7560, 840, 2772, 372, kWindowFontPoints, 7},
+    {"Option3", ControlKind::OptionButton, "mit     (1/5)² sin(5x)", 7560, 1320, 2892, 372, kWindowFontPoints, 8},
+    {"Option4", ControlKind::OptionButton, "mit   - (1/7)² sin(7x)", 7560, 1800, 2772, 372, kWindowFontPoints, 9},
+    {"Option5", ControlKind::OptionButton, "mit     ????", 7560, 2280, 2892, 372, kWindowFontPoints, 10},
+    {"Option6", ControlKind::OptionButton, "15 Terme", 7560, 3600, 2772, 372, kWindowFontPoints, 11},
+    {"Option7", ControlKind::OptionButton, "30 Terme", 7560, 4080, 2892, 372, kWindowFontPoints, 12},
+    {"Command1", ControlKind::CommandButton, "Darstellen", 7560, 5760, 2772, 495, kWindowFontPoints, 1},
+    {"Command3", ControlKind::CommandButton, "&Exit", 9720, 6600, 732, 372, 12.0, 2},
+}};
+
+constexpr int twipsToPixels(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+constexpr QRect pixelRect(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+constexpr QRect pixelRect(const ControlSpec& c)
+{
+    return pixelRect(c.left, c.top, c.width, c.height);
+}
+
+// Font sizes are given in points; at 96 dots per inch 8.25, 9.75, 12 and
+// 13.5 points are 11, 13, 16 and 18 pixels.
+constexpr int fontPixels(double points)
+{
+    return static_cast<int>(points * 96.0 / 72.0 + 0.5);
+}

@@ -1,0 +1,110 @@
+#include "startup.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The value of a Qt option such as -platform or -display, which Qt also takes
+// with two dashes.
+const char* optionValue(int argc, char** argv, const char* name)
+{
+    for (int k = 1; k + 1 < argc; ++k) {
+        const char* arg = argv[k];
+        if (arg[0] == '-' && arg[1] == '-')
+            ++arg;
+        if (std::strcmp(arg + 1, name) == 0 && arg[0] == '-')
+            return argv[k + 1];
+    }
+    return nullptr;
+}
+
+// The platform Qt will try first: its name up to any list separator or options.
+QByteArray platformName(int argc, char** argv)
+{
+    QByteArray name = optionValue(argc, argv, "platform");
+    if (name.isEmpty())
+        name = qgetenv("QT_QPA_PLATFORM");
+    if (name.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland" && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        name = "wayland";
+    if (name.isEmpty())
+        name = "xcb";
+    const qsizetype end = name.indexOf(';');
+    name.truncate(end < 0 ? name.size() : end);
+    const qsizetype colon = name.indexOf(':');
+    name.truncate(colon < 0 ? name.size() : colon);
+    return name;
+}
+
+QByteArray g_platform;
+QList<std::pair<QtMsgType, QString>> g_heldBack;
+
+void guardMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: cannot start: the window system \"%s\" is not available here.\n", kProgramName,
+                     g_platform.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_heldBack.append({type, message});
+}
+
+} // namespace
+
+std::string displayProblem(int argc, char** argv)
+{
+    if (platformName(argc, argv) != "xcb")
+        return {};
+    const char* display = optionValue(argc, argv, "display");
+    if (display == nullptr)
+        display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        return "cannot open a display: DISPLAY is not set.";
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (failed)
+        return std::string("cannot open the display \"") + display + "\".";
+    return {};
+}
+
+StartupGuard::StartupGuard(int argc, char** argv)
+{
+    g_platform = platformName(argc, argv);
+    m_previous = qInstallMessageHandler(guardMessages);
+}
+
+StartupGuard::~StartupGuard()
+{
+    release();
+}
+
+void StartupGuard::release()
+{
+    if (m_released)
+        return;
+    m_released = true;
+    qInstallMessageHandler(m_previous);
+    for (const auto& [type, message] : std::as_const(g_heldBack)) {
+        switch (type) {
+        case QtDebugMsg:
+            qDebug("%s", qUtf8Printable(message));
+            break;
+        case QtInfoMsg:
+            qInfo("%s", qUtf8Printable(message));
+            break;
+        default:
+            qWarning("%s", qUtf8Printable(message));
+            break;
+        }
+    }
+    g_heldBack.clear();
+}
