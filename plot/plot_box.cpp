@@ -1,8 +1,6 @@
 #include "plot_box.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 PlotBox::PlotBox(QWidget* parent)
     : QFrame(parent)
@@ -33,10 +31,11 @@ void PlotBox::paintEvent(QPaintEvent* event)
 
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), m_area.image());
+    // A plot area takes the keyboard focus; a thin line in the highlight
+    // colour along its inner edge shows it (styles often draw no focus
+    // frame for plain widgets).
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = contentsRect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 0));
+        painter.drawRect(QRectF(contentsRect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "plot_box.h"
 
+#include <QAccessible>
 #include <QExposeEvent>
 #include <QLabel>
 #include <QProcess>
@@ -47,6 +48,13 @@ std::pair<QImage, QImage> referencePictures(int option)
     states[option] = true;
     drawingRun(states, picture1, picture2);
     return {picture1.image(), picture2.image()};
+}
+
+// What a screen reader says for a control.
+QString spokenName(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
 // The window system asking for the window to be drawn again.
@@ -140,9 +148,11 @@ private slots:
                                                    &option, button);
         } else {
             QVERIFY(qobject_cast<PlotBox*>(control));
-            QCOMPARE(control->accessibleName(), name == "Picture1" ? "DIE \u00DCBERLAGERUNG:" : "Die Schwingungen");
+            QCOMPARE(spokenName(control), name == "Picture1" ? "DIE \u00DCBERLAGERUNG:" : "Die Schwingungen");
             return;
         }
+        if (!qobject_cast<QLabel*>(control))
+            QCOMPARE(spokenName(control), shown);
         const QFontMetrics metrics(control->font());
         const QRect text = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, shown);
         QVERIFY2(room.contains(text), qPrintable(QString("%1 needs %2x%3, has %4x%5")
@@ -285,6 +295,19 @@ private slots:
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget()->objectName(), stops.at(stops.size() - 2));
+    }
+
+    void plotAreaShowsFocus()
+    {
+        auto innerCorner = [](PlotBox* box) {
+            return box->grab().toImage().pixel(box->contentsRect().topLeft());
+        };
+        const QRgb highlight = form->palette().color(QPalette::Highlight).rgb();
+        QCOMPARE(innerCorner(form->Picture1), highlight);
+        QCOMPARE(innerCorner(form->Picture2), qRgb(255, 255, 255));
+        form->Picture2->setFocus();
+        QCOMPARE(innerCorner(form->Picture1), qRgb(255, 255, 255));
+        QCOMPARE(innerCorner(form->Picture2), highlight);
     }
 
     // Within the group the arrow keys move the choice, as in any option group.
