@@ -217,9 +217,10 @@ private slots:
         box.update();
         box.repaint();
         const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage inside = shown.copy(QRect(box.contentsRect().topLeft() * shown.devicePixelRatio(),
-                                               box.area().image().size()));
-        QCOMPARE(inside, box.area().image().convertToFormat(QImage::Format_RGB32));
+        // The outermost ring of pixels may carry the focus line.
+        const QRect kept = QRect(QPoint(0, 0), box.area().image().size()).adjusted(1, 1, -1, -1);
+        const QImage inside = shown.copy(kept.translated(box.contentsRect().topLeft()));
+        QCOMPARE(inside, box.area().image().copy(kept));
         QVERIFY(countPixels(inside, kBlue) > 500);
     }
 };

@@ -20,11 +20,13 @@ namespace {
 const char* const kTitle = "Satz von Fourier    © Fourier-Werkstatt";
 
 // MS Sans Serif is rarely installed; Liberation Sans is close in shape and
-// narrow enough for every caption. Sizes are in logical pixels, so the texts
-// scale with the screen.
+// narrow enough for every caption, and the others are its nearest stand-ins.
+// Sizes are in logical pixels, so the texts scale with the screen.
 QFont captionFont(double points)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans Condensed")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(fontPixels(points));
     return font;

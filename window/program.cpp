@@ -4,7 +4,7 @@
 #include "startup.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <cstdio>
 
@@ -17,6 +17,13 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
 
     StartupGuard guard(argc, argv);
     QApplication app(argc, argv);
+
+    // Resolving a font here costs no more than at the first paint, where it
+    // would happen anyway. Without any font file the family comes back empty.
+    if (QFontInfo(QApplication::font()).family().isEmpty()) {
+        std::fprintf(stderr, "%s: cannot show any text: no fonts are installed.\n", kProgramName);
+        return 1;
+    }
     guard.release();
 
     QGuiApplication::setDesktopFileName(QStringLiteral("org.fourierdemo.FourierSynthese"));

@@ -82,9 +82,13 @@ StartupGuard::StartupGuard(int argc, char** argv)
     m_previous = qInstallMessageHandler(guardMessages);
 }
 
+// Without release(), start-up failed and has said why in a sentence of its
+// own; what Qt said on the way is dropped.
 StartupGuard::~StartupGuard()
 {
-    release();
+    if (!m_released)
+        qInstallMessageHandler(m_previous);
+    g_heldBack.clear();
 }
 
 void StartupGuard::release()

@@ -12,7 +12,8 @@ std::string displayProblem(int argc, char** argv);
 
 // Catches Qt's fatal start-up errors while the application object is being
 // made and turns them into one sentence and exit status 1. Other messages
-// are held back until release(), then passed on.
+// are held back until release(), then passed on; if start-up fails before
+// that, they are dropped.
 class StartupGuard {
 public:
     StartupGuard(int argc, char** argv);
