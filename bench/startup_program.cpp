@@ -23,5 +23,6 @@ protected:
 int main(int argc, char** argv)
 {
     QuitAfterPaint quitAfterPaint;
-    return runProgram(argc, argv, [&quitAfterPaint](QApplication&, Form1& form) { form.installEventFilter(&quitAfterPaint); });
+    return runProgram(
+        argc, argv, [&quitAfterPaint](QApplication&, Form1& form) { form.installEventFilter(&quitAfterPaint); });
 }

@@ -11,6 +11,7 @@ packages=(
   qt6-wayland
   xvfb xauth xdotool
   desktop-file-utils
+  valgrind clang-format clang-tidy
 )
 
 missing=()

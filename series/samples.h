@@ -15,8 +15,7 @@ inline constexpr int kSampleCount = 1000;
 // Calls f(i) for each sample position in ascending order. The position is
 // advanced by adding the step, never recomputed from its index: the curves
 // depend on the exact rounding of that sum.
-template <class F>
-void forEachSample(F&& f)
+template <class F> void forEachSample(F&& f)
 {
     for (double i = kSampleStart; i <= kSampleEnd; i += kSampleStep)
         f(i);

@@ -23,7 +23,10 @@ public:
     {
     }
 
-    void Scale(float x1, float y1, float x2, float y2) override { m_log.push_back({m_id, PlotOp::Scale, x1, y1, x2, y2}); }
+    void Scale(float x1, float y1, float x2, float y2) override
+    {
+        m_log.push_back({m_id, PlotOp::Scale, x1, y1, x2, y2});
+    }
     void Cls() override { m_log.push_back({m_id, PlotOp::Cls}); }
     void PSet(float x, float y) override { m_log.push_back({m_id, PlotOp::PSet, x, y}); }
     void Line(float x, float y, fourier::Rgb c) override { m_log.push_back({m_id, PlotOp::LineTo, 0, 0, x, y, c}); }

@@ -79,8 +79,8 @@ private slots:
         const std::vector<PlotOp> log = record(option);
 
         const std::vector<double> samples = samplePositions();
-        std::vector<PlotOp> expected{{kPicture1, PlotOp::Cls}, {kPicture2, PlotOp::Cls}, penReset(kPicture1),
-                                     penReset(kPicture2)};
+        std::vector<PlotOp> expected{
+            {kPicture1, PlotOp::Cls}, {kPicture2, PlotOp::Cls}, penReset(kPicture1), penReset(kPicture2)};
         for (int c = 1; c <= components; ++c) {
             for (double i : samples)
                 expected.push_back(lineTo(kPicture2, i, component(c, i)));
@@ -92,8 +92,7 @@ private slots:
         expected.push_back(penReset(kPicture2));
 
         QCOMPARE(log.size(), expected.size());
-        QCOMPARE(lineOps(log, kPicture1).size() + lineOps(log, kPicture2).size(),
-                 std::size_t(1000 * (components + 1)));
+        QCOMPARE(lineOps(log, kPicture1).size() + lineOps(log, kPicture2).size(), std::size_t(1000 * (components + 1)));
         for (std::size_t j = 0; j < log.size(); ++j)
             QVERIFY2(log[j] == expected[j], qPrintable(QString("operation %1 differs").arg(j)));
 

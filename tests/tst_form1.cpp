@@ -1,16 +1,15 @@
-#include "drawing_run.h"
-#include "form1.h"
+#include "form_pictures.h"
 #include "plot_box.h"
 
 #include <QAccessible>
 #include <QExposeEvent>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -30,26 +29,6 @@ bool axisShown(const PlotBox* box)
             return false;
     }
     return true;
-}
-
-int checkedCount(const Form1& form)
-{
-    return int(std::count_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); }));
-}
-
-// What one drawing run with the given option leaves on two fresh areas.
-std::pair<QImage, QImage> referencePictures(int option)
-{
-    PlotImage picture1;
-    PlotImage picture2;
-    for (PlotImage* area : {&picture1, &picture2}) {
-        area->setSurface(QSize(445, 173), 1.0);
-        area->Scale(-50, 50, 50, -50);
-    }
-    OptionStates states{};
-    states[option] = true;
-    drawingRun(states, picture1, picture2);
-    return {picture1.image(), picture2.image()};
 }
 
 // What a screen reader says for a control.
@@ -100,30 +79,29 @@ private slots:
 
     void layout_data()
     {
-        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<int>("fontPixels");
-        QTest::newRow("Label1") << "Label1" << "Die Schwingungen" << QRect(16, 8, 161, 17) << 13;
-        QTest::newRow("Picture2") << "Picture2" << "" << QRect(24, 24, 449, 177) << 11;
-        QTest::newRow("Label3") << "Label3" << "DIE \u00DCBERLAGERUNG:" << QRect(16, 216, 225, 17) << 13;
-        QTest::newRow("Picture1") << "Picture1" << "" << QRect(24, 240, 449, 177) << 11;
-        QTest::newRow("Option1") << "Option1" << "nur  sin(x)" << QRect(504, 24, 185, 25) << 18;
-        QTest::newRow("Option2") << "Option2" << "mit   - (1/3)\u00B2 sin(3x)" << QRect(504, 56, 185, 25) << 18;
-        QTest::newRow("Option3") << "Option3" << "mit     (1/5)\u00B2 sin(5x)" << QRect(504, 88, 193, 25) << 18;
-        QTest::newRow("Option4") << "Option4" << "mit   - (1/7)\u00B2 sin(7x)" << QRect(504, 120, 185, 25) << 18;
-        QTest::newRow("Option5") << "Option5" << "mit     ????" << QRect(504, 152, 193, 25) << 18;
-        QTest::newRow("Option6") << "Option6" << "15 Terme" << QRect(504, 240, 185, 25) << 18;
-        QTest::newRow("Option7") << "Option7" << "30 Terme" << QRect(504, 272, 193, 25) << 18;
-        QTest::newRow("Command1") << "Command1" << "Darstellen" << QRect(504, 384, 185, 33) << 18;
-        QTest::newRow("Command3") << "Command3" << "&Exit" << QRect(648, 440, 49, 25) << 16;
+        QTest::newRow("Label1") << "Die Schwingungen" << QRect(16, 8, 161, 17) << 13;
+        QTest::newRow("Picture2") << "" << QRect(24, 24, 449, 177) << 11;
+        QTest::newRow("Label3") << "DIE \u00DCBERLAGERUNG:" << QRect(16, 216, 225, 17) << 13;
+        QTest::newRow("Picture1") << "" << QRect(24, 240, 449, 177) << 11;
+        QTest::newRow("Option1") << "nur  sin(x)" << QRect(504, 24, 185, 25) << 18;
+        QTest::newRow("Option2") << "mit   - (1/3)\u00B2 sin(3x)" << QRect(504, 56, 185, 25) << 18;
+        QTest::newRow("Option3") << "mit     (1/5)\u00B2 sin(5x)" << QRect(504, 88, 193, 25) << 18;
+        QTest::newRow("Option4") << "mit   - (1/7)\u00B2 sin(7x)" << QRect(504, 120, 185, 25) << 18;
+        QTest::newRow("Option5") << "mit     ????" << QRect(504, 152, 193, 25) << 18;
+        QTest::newRow("Option6") << "15 Terme" << QRect(504, 240, 185, 25) << 18;
+        QTest::newRow("Option7") << "30 Terme" << QRect(504, 272, 193, 25) << 18;
+        QTest::newRow("Command1") << "Darstellen" << QRect(504, 384, 185, 33) << 18;
+        QTest::newRow("Command3") << "&Exit" << QRect(648, 440, 49, 25) << 16;
     }
 
     // Place, text and font of each control, and that its caption is shown
     // whole: the room the style leaves for the text holds it.
     void layout()
     {
-        QFETCH(QString, name);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
         QFETCH(QString, caption);
         QFETCH(QRect, geometry);
         QFETCH(int, fontPixels);
@@ -145,9 +123,8 @@ private slots:
             option.initFrom(button);
             option.text = button->text();
             const bool radio = qobject_cast<QRadioButton*>(button);
-            room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents
-                                                         : QStyle::SE_PushButtonContents,
-                                                   &option, button);
+            room = button->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
         } else {
             QVERIFY(qobject_cast<PlotBox*>(control));
             QCOMPARE(spokenName(control), name == "Picture1" ? "DIE \u00DCBERLAGERUNG:" : "Die Schwingungen");
@@ -157,12 +134,13 @@ private slots:
             QCOMPARE(spokenName(control), shown);
         const QFontMetrics metrics(control->font());
         const QRect text = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, shown);
-        QVERIFY2(room.contains(text), qPrintable(QString("%1 needs %2x%3, has %4x%5")
-                                                      .arg(name)
-                                                      .arg(text.width())
-                                                      .arg(text.height())
-                                                      .arg(room.width())
-                                                      .arg(room.height())));
+        QVERIFY2(room.contains(text),
+            qPrintable(QString("%1 needs %2x%3, has %4x%5")
+                           .arg(name)
+                           .arg(text.width())
+                           .arg(text.height())
+                           .arg(room.width())
+                           .arg(room.height())));
         QVERIFY(control->rect().contains(room));
     }
 
@@ -301,9 +279,7 @@ private slots:
 
     void plotAreaShowsFocus()
     {
-        auto innerCorner = [](PlotBox* box) {
-            return box->grab().toImage().pixel(box->contentsRect().topLeft());
-        };
+        auto innerCorner = [](PlotBox* box) { return box->grab().toImage().pixel(box->contentsRect().topLeft()); };
         const QRgb highlight = form->palette().color(QPalette::Highlight).rgb();
         QCOMPARE(innerCorner(form->Picture1), highlight);
         QCOMPARE(innerCorner(form->Picture2), qRgb(255, 255, 255));
@@ -312,13 +288,33 @@ private slots:
         QCOMPARE(innerCorner(form->Picture2), highlight);
     }
 
-    // Within the group the arrow keys move the choice, as in any option group.
+    // Within the group the arrow keys move the choice in the options' order,
+    // wrapping around, as in any option group.
+    void arrowKeysChoose_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("down") << 0 << int(Qt::Key_Down) << 1;
+        QTest::newRow("right past a wider option") << 1 << int(Qt::Key_Right) << 2;
+        QTest::newRow("right from a wider option") << 2 << int(Qt::Key_Right) << 3;
+        QTest::newRow("down across the gap") << 4 << int(Qt::Key_Down) << 5;
+        QTest::newRow("up") << 5 << int(Qt::Key_Up) << 4;
+        QTest::newRow("left") << 3 << int(Qt::Key_Left) << 2;
+        QTest::newRow("down wraps") << 6 << int(Qt::Key_Down) << 0;
+        QTest::newRow("up wraps") << 0 << int(Qt::Key_Up) << 6;
+    }
+
     void arrowKeysChoose()
     {
-        form->Options[0]->setFocus();
-        QTest::keyClick(form->Options[0], Qt::Key_Down);
-        QVERIFY(form->Options[1]->isChecked());
-        QCOMPARE(QApplication::focusWidget(), form->Options[1]);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        form->Options[from]->setChecked(true);
+        form->Options[from]->setFocus();
+        QTest::keyClick(form->windowHandle(), Qt::Key(key));
+        QVERIFY(form->Options[to]->isChecked());
+        QCOMPARE(QApplication::focusWidget(), form->Options[to]);
         QCOMPARE(checkedCount(*form), 1);
     }
 
@@ -328,12 +324,15 @@ private slots:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("noFonts");
         QTest::addColumn<QString>("message");
-        QTest::newRow("DISPLAY unset") << "" << "" << false << "cannot open a display: DISPLAY is not set.";
-        QTest::newRow("nobody there") << ":4711" << "" << false << "cannot open the display \":4711\".";
-        QTest::newRow("unknown platform") << "" << "nonsense" << false
-                                          << "cannot start: the window system \"nonsense\" is not available here.";
-        QTest::newRow("no fonts") << "" << "offscreen" << true
-                                  << "cannot show any text: no fonts are installed.";
+        QTest::newRow("DISPLAY unset") << ""
+                                       << "" << false << "cannot open a display: DISPLAY is not set.";
+        QTest::newRow("nobody there") << ":4711"
+                                      << "" << false << "cannot open the display \":4711\".";
+        QTest::newRow("unknown platform")
+            << ""
+            << "nonsense" << false << "cannot start: the window system \"nonsense\" is not available here.";
+        QTest::newRow("no fonts") << ""
+                                  << "offscreen" << true << "cannot show any text: no fonts are installed.";
     }
 
     // One sentence on stderr and status 1, never an abort.
@@ -356,7 +355,7 @@ private slots:
             QFile config(fontless.filePath("fonts.conf"));
             QVERIFY(config.open(QIODevice::WriteOnly));
             config.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + fontless.filePath("none").toUtf8()
-                         + "</dir><cachedir>" + fontless.filePath("cache").toUtf8() + "</cachedir></fontconfig>\n");
+                + "</dir><cachedir>" + fontless.filePath("cache").toUtf8() + "</cachedir></fontconfig>\n");
             config.close();
             env.insert("FONTCONFIG_FILE", config.fileName());
         }

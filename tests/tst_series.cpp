@@ -13,11 +13,11 @@ using namespace fourier;
 namespace {
 
 // Doubles compared to the last bit, printed in full when they differ.
-#define COMPARE_BITS(actual, expected)                                                                   \
-    do {                                                                                                 \
-        const double a_ = (actual), e_ = (expected);                                                     \
-        QVERIFY2(std::bit_cast<std::uint64_t>(a_) == std::bit_cast<std::uint64_t>(e_),                   \
-                 qPrintable(QString::asprintf("%.17g != %.17g", a_, e_)));                               \
+#define COMPARE_BITS(actual, expected)                                                                                 \
+    do {                                                                                                               \
+        const double a_ = (actual), e_ = (expected);                                                                   \
+        QVERIFY2(std::bit_cast<std::uint64_t>(a_) == std::bit_cast<std::uint64_t>(e_),                                 \
+            qPrintable(QString::asprintf("%.17g != %.17g", a_, e_)));                                                  \
     } while (false)
 
 // The series written out independently, in long double with the exact
@@ -100,6 +100,7 @@ private slots:
         QFETCH(double, largest);
         const std::vector<double> s = fourier::samplePositions();
         std::vector<double> v;
+        v.reserve(s.size());
         for (double i : s)
             v.push_back(partialSum(n, i));
         const double top = *std::max_element(v.begin(), v.end());

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,7 +27,7 @@ QFont captionFont(double points)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans Condensed")});
+        QStringLiteral("DejaVu Sans Condensed")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(fontPixels(points));
     return font;
@@ -117,13 +118,38 @@ void Form1::keepOneTabStopInOptionGroup()
         auto follow = [option](bool checked) { option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); };
         follow(option->isChecked());
         connect(option, &QRadioButton::toggled, option, follow);
+        option->installEventFilter(this);
     }
+}
+
+// The arrow keys step through the options in their order and wrap around, as
+// in any option group. (Left and right would otherwise go by screen position,
+// which skips options of different widths.)
+bool Form1::stepThroughOptions(QObject* watched, QKeyEvent* key)
+{
+    const auto current = std::find(Options.begin(), Options.end(), watched);
+    if (current == Options.end() || key->modifiers() != Qt::NoModifier)
+        return false;
+    int step = 0;
+    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
+        step = 1;
+    else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
+        step = -1;
+    if (step == 0)
+        return false;
+    const int count = int(Options.size());
+    QRadioButton* next = Options[(int(current - Options.begin()) + step + count) % count];
+    next->setChecked(true);
+    next->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
         Form1_Paint();
+    if (event->type() == QEvent::KeyPress && stepThroughOptions(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 class PlotBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -21,8 +22,8 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;
     std::array<QRadioButton*, 7> Options{}; // Option1 ... Option7
-    QPushButton* Command1 = nullptr;        // "Darstellen"
-    QPushButton* Command3 = nullptr;        // "&Exit"
+    QPushButton* Command1 = nullptr; // "Darstellen"
+    QPushButton* Command3 = nullptr; // "&Exit"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +31,7 @@ protected:
 private:
     void buildControls();
     void keepOneTabStopInOptionGroup();
+    bool stepThroughOptions(QObject* watched, QKeyEvent* key);
 
     void Form1_Load();
     void Form1_Paint();

@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include <array>
+#include <cmath>
 
 // The window's controls as one table: place and size in twips from the top
 // left of the client area, caption, font size in points, and the focus order.
@@ -61,7 +62,7 @@ constexpr QRect pixelRect(const ControlSpec& c)
 
 // Font sizes are given in points; at 96 dots per inch 8.25, 9.75, 12 and
 // 13.5 points are 11, 13, 16 and 18 pixels.
-constexpr int fontPixels(double points)
+inline int fontPixels(double points)
 {
-    return static_cast<int>(points * 96.0 / 72.0 + 0.5);
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }

@@ -50,7 +50,7 @@ void guardMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 {
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s: cannot start: the window system \"%s\" is not available here.\n", kProgramName,
-                     g_platform.constData());
+            g_platform.constData());
         std::fflush(stderr);
         std::_Exit(1);
     }

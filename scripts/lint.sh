@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Fails on any formatting or clang-tidy finding in the project's own sources.
+# Needs build/compile_commands.json (scripts/build.sh makes it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' | grep -v '^data/')
+clang-format --dry-run --Werror "${sources[@]}"
+
+mapfile -t units < <(git ls-files '*.cpp')
+run-clang-tidy -p build -j2 -quiet "${units[@]}" >build/clang-tidy.log 2>&1 || {
+  grep -E 'warning:|error:' build/clang-tidy.log || cat build/clang-tidy.log
+  echo "clang-tidy found problems (full log: build/clang-tidy.log)"
+  exit 1
+}
+echo "format and lint: clean"
