@@ -33,10 +33,10 @@ QFont captionFont(double points)
     return font;
 }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
+QWidget* makeControl(const ControlRow& row, QWidget* parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
     case ControlKind::Label:
         return new QLabel(caption, parent);
     case ControlKind::PictureBox:
@@ -83,13 +83,13 @@ Form1::Form1(QWidget* parent)
 void Form1::buildControls()
 {
     std::vector<std::pair<int, QWidget*>> focusChain;
-    for (const ControlSpec& spec : kControls) {
-        QWidget* control = makeControl(spec, this);
-        control->setObjectName(QString::fromLatin1(spec.name));
-        control->setGeometry(pixelRect(spec));
-        control->setFont(captionFont(spec.fontPoints));
-        if (spec.kind != ControlKind::Label)
-            focusChain.emplace_back(spec.focusOrder, control);
+    for (const ControlRow& row : kControls) {
+        QWidget* control = makeControl(row, this);
+        control->setObjectName(QString::fromLatin1(row.name));
+        control->setGeometry(pixelRect(row));
+        control->setFont(captionFont(row.fontPoints));
+        if (row.kind != ControlKind::Label)
+            focusChain.emplace_back(row.focusOrder, control);
     }
 
     Picture1 = findChild<PlotBox*>(QStringLiteral("Picture1"));

@@ -10,7 +10,7 @@
 
 enum class ControlKind { Label, PictureBox, OptionButton, CommandButton };
 
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     ControlKind kind;
     const char* caption; // UTF-8; nullptr for the picture boxes
@@ -29,7 +29,7 @@ inline constexpr int kClientLeftTwips = 930;
 inline constexpr int kClientTopTwips = 855;
 inline constexpr double kWindowFontPoints = 13.5;
 
-inline constexpr std::array<ControlSpec, 13> kControls{{
+inline constexpr std::array<ControlRow, 13> kControls{{
     {"Label1", ControlKind::Label, "Die Schwingungen", 240, 120, 2412, 252, 9.75, 4},
     {"Picture2", ControlKind::PictureBox, nullptr, 360, 360, 6732, 2652, 8.25, 3},
     {"Label3", ControlKind::Label, "DIE ÜBERLAGERUNG:", 240, 3240, 3372, 252, 9.75, 5},
@@ -55,7 +55,7 @@ constexpr QRect pixelRect(int left, int top, int width, int height)
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-constexpr QRect pixelRect(const ControlSpec& c)
+constexpr QRect pixelRect(const ControlRow& c)
 {
     return pixelRect(c.left, c.top, c.width, c.height);
 }
