@@ -10,8 +10,9 @@ PlotBox::PlotBox(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-// The image follows the area's size and its screen's pixel density, so a
-// line stays one device pixel wide on any screen.
+// The image follows the area's size and its screen's pixel density, so the
+// next drawing has one-device-pixel lines on any screen; what was drawn before
+// a change of density is shown scaled until then.
 void PlotBox::matchSurface()
 {
     m_area.setSurface(contentsRect().size(), devicePixelRatioF());

@@ -4,8 +4,8 @@
 
 namespace {
 
-// Far enough outside any real area that clamping never moves a visible
-// pixel, near enough that pixel arithmetic cannot overflow.
+// Pixel positions are clamped to this far outside the area so that the
+// arithmetic cannot overflow; only a line with an end that far out changes.
 constexpr double kPixelLimit = 1 << 20;
 
 int toPixel(double v)
@@ -45,11 +45,11 @@ void PlotImage::setSurface(QSize logicalSize, qreal devicePixelRatio)
         image.fill(m_background);
     image.setDevicePixelRatio(devicePixelRatio);
     m_image = std::move(image);
-    if (!m_scaled)
-        m_extent = QSizeF(logicalSize);
     updateMapping();
 }
 
+// The pen's pixel is kept beside the pen: every Line starts there, and a
+// drawing run draws eight thousand of them.
 void PlotImage::updateMapping()
 {
     m_pixelsPerUnit = QPointF(m_image.width() / m_extent.width(), m_image.height() / m_extent.height());
@@ -71,7 +71,6 @@ void PlotImage::Scale(float x1, float y1, float x2, float y2)
 {
     m_origin = QPointF(x1, y1);
     m_extent = QSizeF(double(x2) - x1, double(y2) - y1);
-    m_scaled = true;
     updateMapping();
 }
 

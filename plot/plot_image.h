@@ -42,10 +42,9 @@ private:
     QRgb m_background;
     QRgb m_foreground;
     bool m_blank = true; // nothing drawn since the last Cls
-    // Until Scale is called, user units are logical pixels from the top left.
+    // Until Scale is called, the whole area is one unit square.
     QPointF m_origin{0.0, 0.0};
     QSizeF m_extent{1.0, 1.0};
-    bool m_scaled = false;
     QPointF m_pixelsPerUnit{1.0, 1.0};
     QPointF m_pen{0.0, 0.0};
     QPoint m_penPixel{0, 0};

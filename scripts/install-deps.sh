@@ -4,9 +4,9 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config git
   qt6-base-dev libxcb1-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fonts-dejavu-core fontconfig
   libbenchmark-dev
   qt6-wayland
   xvfb xauth xdotool

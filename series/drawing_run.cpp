@@ -24,7 +24,7 @@ void drawingRun(const OptionStates& options, PlotArea& picture1, PlotArea& pictu
     penReset(picture2);
 
     double value = 0.0;
-    // Component c is drawn while n > c - 1: one per term, seven at the most.
+    // One component per term, but the upper area shows seven at the most.
     for (int c = 1; c <= kComponentCount && c <= n; ++c) {
         forEachSample([&](double i) {
             value = component(c, i);

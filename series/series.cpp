@@ -19,7 +19,10 @@ struct Component {
     double amplitude;
 };
 
-// 13 squared is exact in double, so 30 / 169 is 30 divided by 13 raised to the power 2.
+// The amplitudes are 30 divided by the squared harmonic number, while the
+// partial sum below scales (+-1 / m^2) by 30: the two orders differ in the
+// last bit for some terms, and each curve keeps its own. 13 squared is exact
+// in double, so 30 / 169 is 30 divided by 13 raised to the power 2.
 constexpr std::array<Component, kComponentCount> kComponents{{
     {2, 30.0},
     {6, -30.0 / 9.0},

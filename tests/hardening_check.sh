@@ -10,5 +10,5 @@ check "position-independent executable" "readelf -h '$program' | grep 'Type:.*DY
 check "RELRO segment" "readelf -lW '$program' | grep GNU_RELRO"
 check "bound now (full RELRO)" "readelf -dW '$program' | grep -E 'BIND_NOW|FLAGS.*NOW'"
 check "stack protector" "readelf -sW --dyn-syms '$program' | grep __stack_chk_fail"
-check "_FORTIFY_SOURCE" "readelf -sW --dyn-syms '$program' | grep -E '__[a-z]+_chk'"
+check "_FORTIFY_SOURCE" "readelf -sW --dyn-syms '$program' | grep -v __stack_chk_fail | grep -E '__[a-z]+_chk@'"
 [ "$failures" -eq 0 ]

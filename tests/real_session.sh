@@ -24,6 +24,7 @@ session() {
     *Position:62,57*Geometry:705x476*) ;;
     *) echo "FAIL $how: window at $geometry, expected 705x476 at 62,57"; failures=$((failures + 1)) ;;
   esac
+  # A drawing run first, so that the program ends after real use.
   xdotool mousemove --window "$win" 520 252 click 1 # "15 Terme"
   xdotool mousemove --window "$win" 596 400 click 1 # "Darstellen"
   case $how in

@@ -92,7 +92,6 @@ private slots:
         expected.push_back(penReset(kPicture2));
 
         QCOMPARE(log.size(), expected.size());
-        QCOMPARE(lineOps(log, kPicture1).size() + lineOps(log, kPicture2).size(), std::size_t(1000 * (components + 1)));
         for (std::size_t j = 0; j < log.size(); ++j)
             QVERIFY2(log[j] == expected[j], qPrintable(QString("operation %1 differs").arg(j)));
 

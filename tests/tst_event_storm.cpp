@@ -234,15 +234,22 @@ const std::array<EventStorm::Kind, 16> EventStorm::kinds{{
     {"expose", 3, &EventStorm::expose},
 }};
 
-// FOURIER_STORM_SEED replays a storm; otherwise each run brings a new one.
+// The suite runs one fixed storm, so that a failure is the same on every
+// run. FOURIER_STORM_SEED=N replays storm N; FOURIER_STORM_SEED=random brings
+// a new one each time, to explore.
+constexpr std::uint64_t kDefaultSeed = 20261212;
+
 std::optional<std::uint64_t> stormSeed()
 {
-    if (!qEnvironmentVariableIsSet("FOURIER_STORM_SEED")) {
+    const QString wanted = qEnvironmentVariable("FOURIER_STORM_SEED");
+    if (wanted.isEmpty())
+        return kDefaultSeed;
+    if (wanted == QLatin1String("random")) {
         std::random_device device;
         return (std::uint64_t(device()) << 32) | device();
     }
     bool ok = false;
-    const std::uint64_t seed = qEnvironmentVariable("FOURIER_STORM_SEED").toULongLong(&ok);
+    const std::uint64_t seed = wanted.toULongLong(&ok);
     return ok ? std::optional(seed) : std::nullopt;
 }
 
@@ -255,7 +262,7 @@ private slots:
     void storm()
     {
         const std::optional<std::uint64_t> seed = stormSeed();
-        QVERIFY2(seed, "FOURIER_STORM_SEED must be a whole number");
+        QVERIFY2(seed, "FOURIER_STORM_SEED must be a whole number or \"random\"");
         qInfo("event storm seed: %llu (replay with FOURIER_STORM_SEED=%llu)", qulonglong(*seed), qulonglong(*seed));
         const auto failure = [&](int n, const QString& what, const QString& broken) {
             return QStringLiteral("seed %1, event %2 (%3): %4").arg(*seed).arg(n).arg(what, broken).toUtf8();

@@ -118,6 +118,49 @@ private slots:
         QCOMPARE(bottoms, (QList<int>{375, 875}));
     }
 
+    // Every value of every curve to the last bit, against figures worked out
+    // once with an independent transcription of the series: an FNV-1a hash of
+    // the 1000 values' bit patterns, and one value written out.
+    void goldenValues_data()
+    {
+        QTest::addColumn<bool>("sum");
+        QTest::addColumn<int>("index"); // component c or term count n
+        QTest::addColumn<quint64>("hash");
+        QTest::addColumn<double>("at100"); // the value at the 101st sample, -39.99999999999986
+        QTest::newRow("component 1") << false << 1 << 0x8acd92a8c1dd977bULL << 28.53169548277025;
+        QTest::newRow("component 2") << false << 2 << 0xad74362008d9e291ULL << 1.9592841689985623;
+        QTest::newRow("component 3") << false << 3 << 0xfd54a0daa519f58bULL << -3.937879246083994e-09;
+        QTest::newRow("component 4") << false << 4 << 0x12e873b3e48918fcULL << -0.35986852408729664;
+        QTest::newRow("component 5") << false << 5 << 0xbef45bd5cfe8eeadULL << -0.3522431548594299;
+        QTest::newRow("component 6") << false << 6 << 0x18ebf4ccedee241eULL << -0.2357991357184022;
+        QTest::newRow("component 7") << false << 7 << 0x5616636c7cedee03ULL << -0.1043405761047135;
+        QTest::newRow("sum 1") << true << 1 << 0x8acd92a8c1dd977bULL << 28.53169548277025;
+        QTest::newRow("sum 2") << true << 2 << 0xf69cf86cc1563ad1ULL << 30.49097965176881;
+        QTest::newRow("sum 3") << true << 3 << 0x2f51f11fbe2fd5ccULL << 30.490979647830933;
+        QTest::newRow("sum 4") << true << 4 << 0xeac6cb9931f1e8b8ULL << 30.131111123743636;
+        QTest::newRow("sum 5") << true << 5 << 0x07d9371e4fcbaad8ULL << 29.778867968884207;
+        QTest::newRow("sum 15") << true << 15 << 0xa93a595125476db5ULL << 29.618696064502473;
+        QTest::newRow("sum 30") << true << 30 << 0x4d114df2a80e4631ULL << 29.607473929155145;
+    }
+
+    void goldenValues()
+    {
+        QFETCH(bool, sum);
+        QFETCH(int, index);
+        QFETCH(quint64, hash);
+        QFETCH(double, at100);
+        std::vector<double> values;
+        forEachSample([&](double i) { values.push_back(sum ? partialSum(index, i) : component(index, i)); });
+        COMPARE_BITS(values[100], at100);
+        std::uint64_t h = 0xcbf29ce484222325ULL;
+        for (double v : values) {
+            const auto bits = std::bit_cast<std::uint64_t>(v);
+            for (int byte = 0; byte < 8; ++byte)
+                h = (h ^ ((bits >> (8 * byte)) & 0xff)) * 0x100000001b3ULL;
+        }
+        QCOMPARE(h, hash);
+    }
+
     void firstTermIsFirstComponent()
     {
         forEachSample([](double i) { COMPARE_BITS(partialSum(1, i), component(1, i)); });

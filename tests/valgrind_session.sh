@@ -25,7 +25,6 @@ fi
 for y in 36 68 100 132 164 252 284; do
   xdotool mousemove --window "$win" 520 "$y" click 1
   xdotool mousemove --window "$win" 596 400 click 1
-  sleep 0.3
 done
 xdotool mousemove --window "$win" 672 452 click 1 # "Exit"
 

@@ -128,7 +128,7 @@ void Form1::keepOneTabStopInOptionGroup()
 bool Form1::stepThroughOptions(QObject* watched, QKeyEvent* key)
 {
     const auto current = std::find(Options.begin(), Options.end(), watched);
-    if (current == Options.end() || key->modifiers() != Qt::NoModifier)
+    if (current == Options.end() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     int step = 0;
     if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)

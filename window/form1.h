@@ -1,5 +1,7 @@
 #pragma once
 
+#include "term_count.h"
+
 #include <QWidget>
 
 #include <array>
@@ -21,7 +23,7 @@ public:
     PlotBox* Picture2 = nullptr; // upper: the components
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;
-    std::array<QRadioButton*, 7> Options{}; // Option1 ... Option7
+    std::array<QRadioButton*, fourier::kOptionCount> Options{}; // Option1 ... Option7
     QPushButton* Command1 = nullptr; // "Darstellen"
     QPushButton* Command3 = nullptr; // "&Exit"
 

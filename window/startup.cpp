@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -20,7 +21,7 @@ const char* optionValue(int argc, char** argv, const char* name)
         const char* arg = argv[k];
         if (arg[0] == '-' && arg[1] == '-')
             ++arg;
-        if (std::strcmp(arg + 1, name) == 0 && arg[0] == '-')
+        if (arg[0] == '-' && std::strcmp(arg + 1, name) == 0)
             return argv[k + 1];
     }
     return nullptr;
@@ -44,6 +45,8 @@ QByteArray platformName(int argc, char** argv)
 }
 
 QByteArray g_platform;
+// Qt may log from its own threads (the X event reader) while starting up.
+std::mutex g_heldBackMutex;
 QList<std::pair<QtMsgType, QString>> g_heldBack;
 
 void guardMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -54,6 +57,7 @@ void guardMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
         std::fflush(stderr);
         std::_Exit(1);
     }
+    const std::lock_guard lock(g_heldBackMutex);
     g_heldBack.append({type, message});
 }
 
@@ -88,6 +92,7 @@ StartupGuard::~StartupGuard()
 {
     if (!m_released)
         qInstallMessageHandler(m_previous);
+    const std::lock_guard lock(g_heldBackMutex);
     g_heldBack.clear();
 }
 
@@ -97,7 +102,12 @@ void StartupGuard::release()
         return;
     m_released = true;
     qInstallMessageHandler(m_previous);
-    for (const auto& [type, message] : std::as_const(g_heldBack)) {
+    QList<std::pair<QtMsgType, QString>> heldBack;
+    {
+        const std::lock_guard lock(g_heldBackMutex);
+        heldBack.swap(g_heldBack);
+    }
+    for (const auto& [type, message] : std::as_const(heldBack)) {
         switch (type) {
         case QtDebugMsg:
             qDebug("%s", qUtf8Printable(message));
@@ -110,5 +120,4 @@ void StartupGuard::release()
             break;
         }
     }
-    g_heldBack.clear();
 }
