@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config git
-  qt6-base-dev libxcb1-dev
+  qt6-base-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   libbenchmark-dev
   qt6-wayland

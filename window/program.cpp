@@ -10,11 +10,6 @@
 
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
-    if (const std::string problem = displayProblem(argc, argv); !problem.empty()) {
-        std::fprintf(stderr, "%s: %s\n", kProgramName, problem.c_str());
-        return 1;
-    }
-
     StartupGuard guard(argc, argv);
     QApplication app(argc, argv);
 

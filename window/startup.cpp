@@ -4,12 +4,11 @@
 #include <QList>
 #include <QString>
 
-#include <xcb/xcb.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -44,7 +43,22 @@ QByteArray platformName(int argc, char** argv)
     return name;
 }
 
-QByteArray g_platform;
+// What to say if Qt cannot start its window system. On X11 that means the
+// display could not be opened, which is what a user can act on.
+std::string failureSentence(int argc, char** argv)
+{
+    const QByteArray platform = platformName(argc, argv);
+    if (platform != "xcb")
+        return "cannot start: the window system \"" + platform.toStdString() + "\" is not available here.";
+    const char* display = optionValue(argc, argv, "display");
+    if (display == nullptr)
+        display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        return "cannot open a display: DISPLAY is not set.";
+    return std::string("cannot open the display \"") + display + "\".";
+}
+
+std::string g_failure;
 // Qt may log from its own threads (the X event reader) while starting up.
 std::mutex g_heldBackMutex;
 QList<std::pair<QtMsgType, QString>> g_heldBack;
@@ -52,8 +66,7 @@ QList<std::pair<QtMsgType, QString>> g_heldBack;
 void guardMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot start: the window system \"%s\" is not available here.\n", kProgramName,
-            g_platform.constData());
+        std::fprintf(stderr, "%s: %s\n", kProgramName, g_failure.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -63,26 +76,9 @@ void guardMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 } // namespace
 
-std::string displayProblem(int argc, char** argv)
-{
-    if (platformName(argc, argv) != "xcb")
-        return {};
-    const char* display = optionValue(argc, argv, "display");
-    if (display == nullptr)
-        display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-        return "cannot open a display: DISPLAY is not set.";
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed)
-        return std::string("cannot open the display \"") + display + "\".";
-    return {};
-}
-
 StartupGuard::StartupGuard(int argc, char** argv)
 {
-    g_platform = platformName(argc, argv);
+    g_failure = failureSentence(argc, argv);
     m_previous = qInstallMessageHandler(guardMessages);
 }
 
