@@ -2,6 +2,7 @@
 #include "plot_image.h"
 #include "samples.h"
 #include "series.h"
+#include "test_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,17 +10,11 @@
 #include <cstdio>
 
 using namespace fourier;
+using testsupport::prepare;
 
 namespace {
 
 constexpr OptionStates kThirtyTerms{false, false, false, false, false, false, true};
-
-// A plot area of the real size inside its border.
-void prepare(PlotImage& area)
-{
-    area.setSurface(QSize(445, 173), 1.0);
-    area.Scale(-50, 50, 50, -50);
-}
 
 // The arithmetic of a 30-term run alone: seven components and the sum.
 void BM_Series(benchmark::State& state)

@@ -5,6 +5,8 @@
 set -uo pipefail
 program=$1
 failures=0
+# shellcheck source=window_points.sh
+source "$(dirname "$0")/window_points.sh"
 
 session() {
   local how=$1
@@ -25,11 +27,11 @@ session() {
     *) echo "FAIL $how: window at $geometry, expected 705x476 at 62,57"; failures=$((failures + 1)) ;;
   esac
   # A drawing run first, so that the program ends after real use.
-  xdotool mousemove --window "$win" 520 252 click 1 # "15 Terme"
-  xdotool mousemove --window "$win" 596 400 click 1 # "Darstellen"
+  xdotool mousemove --window "$win" "$option_x" "${option_y[5]}" click 1 # "15 Terme"
+  xdotool mousemove --window "$win" "${darstellen[@]}" click 1
   case $how in
     alt-e) xdotool key alt+e ;;
-    click-exit) xdotool mousemove --window "$win" 672 452 click 1 ;;
+    click-exit) xdotool mousemove --window "$win" "${exit_button[@]}" click 1 ;;
   esac
   if ! timeout 10 tail --pid="$pid" -f /dev/null; then
     echo "FAIL $how: the program did not end"

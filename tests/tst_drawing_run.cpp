@@ -2,22 +2,17 @@
 #include "recording_area.h"
 #include "samples.h"
 #include "series.h"
+#include "test_support.h"
 
 #include <QTest>
 
 using namespace fourier;
+using testsupport::only;
 
 namespace {
 
 constexpr int kPicture1 = 1;
 constexpr int kPicture2 = 2;
-
-OptionStates only(int option)
-{
-    OptionStates states{};
-    states[option] = true;
-    return states;
-}
 
 std::vector<PlotOp> record(int option)
 {

@@ -1,8 +1,7 @@
-#include "form_pictures.h"
+#include "form_support.h"
 #include "plot_box.h"
 
 #include <QApplication>
-#include <QExposeEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +18,7 @@
 #include <random>
 
 using namespace fourier;
+using namespace testsupport;
 
 namespace {
 
@@ -50,7 +50,7 @@ QString brokenRule(const Form1& form, const QSignalSpy& exitClicks)
 std::uint64_t fold(std::uint64_t hash, const QByteArray& bytes)
 {
     for (const char c : bytes)
-        hash = (hash ^ std::uint8_t(c)) * 0x100000001b3ULL;
+        hash = testsupport::fnv1a(hash, std::uint8_t(c));
     return hash;
 }
 
@@ -204,10 +204,7 @@ private:
     // The window system asking for the window to be drawn again.
     std::optional<Event> expose()
     {
-        return Event{QStringLiteral("expose"), [this] {
-                         QExposeEvent expose{QRegion(m_form.rect())};
-                         QCoreApplication::sendEvent(window(), &expose);
-                     }};
+        return Event{QStringLiteral("expose"), [this] { exposeFromWindowSystem(m_form); }};
     }
 
     Form1& m_form;
@@ -280,7 +277,7 @@ private slots:
 
         EventStorm storm(form, *seed);
         std::array<int, EventStorm::kinds.size()> delivered{};
-        std::uint64_t fingerprint = 0xcbf29ce484222325ULL;
+        std::uint64_t fingerprint = testsupport::kFnvStart;
         for (int n = 1; n <= kEvents; ++n) {
             auto [kind, event] = storm.next();
             if (trace)

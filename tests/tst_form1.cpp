@@ -1,8 +1,7 @@
-#include "form_pictures.h"
+#include "form_support.h"
 #include "plot_box.h"
 
 #include <QAccessible>
-#include <QExposeEvent>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -15,10 +14,10 @@
 #include <QWindow>
 
 using namespace fourier;
+using namespace testsupport;
 
 namespace {
 
-const QRgb kBlue = qRgb(0, 0, 128);
 const int kAxisRow = 86;
 
 bool axisShown(const PlotBox* box)
@@ -36,13 +35,6 @@ QString spokenName(QWidget* control)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-// The window system asking for the window to be drawn again.
-void exposeFromWindowSystem(Form1& form)
-{
-    QExposeEvent expose{QRegion(form.rect())};
-    QCoreApplication::sendEvent(form.windowHandle(), &expose);
 }
 
 // Runs the application's event loop, as the program does, until the program

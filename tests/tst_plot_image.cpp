@@ -3,55 +3,14 @@
 #include "plot_image.h"
 #include "samples.h"
 #include "series.h"
+#include "test_support.h"
 
 #include <QTest>
 
 using namespace fourier;
+using namespace testsupport;
 
 namespace {
-
-// A plot area's drawing surface inside its border, in logical pixels.
-const QSize kSurface(445, 173);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kBlue = qRgb(0, 0, 128);
-
-void prepare(PlotImage& area, qreal dpr = 1.0)
-{
-    area.setSurface(kSurface, dpr);
-    area.Scale(-50, 50, 50, -50);
-}
-
-OptionStates only(int option)
-{
-    OptionStates states{};
-    states[option] = true;
-    return states;
-}
-
-int countPixels(const QImage& image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour;
-    }
-    return count;
-}
-
-QList<int> rowsHolding(const QImage& image, QRgb colour)
-{
-    QList<int> rows;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == colour) {
-                rows << y;
-                break;
-            }
-        }
-    }
-    return rows;
-}
 
 struct Pictures {
     PlotImage picture1;

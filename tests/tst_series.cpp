@@ -1,6 +1,7 @@
 #include "samples.h"
 #include "series.h"
 #include "term_count.h"
+#include "test_support.h"
 
 #include <QTest>
 
@@ -119,8 +120,9 @@ private slots:
     }
 
     // Every value of every curve to the last bit, against figures worked out
-    // once with an independent transcription of the series: an FNV-1a hash of
-    // the 1000 values' bit patterns, and one value written out.
+    // with an independent transcription of the series: an FNV-1a hash of the
+    // 1000 values' bit patterns, and one value written out. The rows are what
+    // tests/golden_values.py prints.
     void goldenValues_data()
     {
         QTest::addColumn<bool>("sum");
@@ -152,11 +154,11 @@ private slots:
         std::vector<double> values;
         forEachSample([&](double i) { values.push_back(sum ? partialSum(index, i) : component(index, i)); });
         COMPARE_BITS(values[100], at100);
-        std::uint64_t h = 0xcbf29ce484222325ULL;
+        std::uint64_t h = testsupport::kFnvStart;
         for (double v : values) {
             const auto bits = std::bit_cast<std::uint64_t>(v);
             for (int byte = 0; byte < 8; ++byte)
-                h = (h ^ ((bits >> (8 * byte)) & 0xff)) * 0x100000001b3ULL;
+                h = testsupport::fnv1a(h, std::uint8_t(bits >> (8 * byte)));
         }
         QCOMPARE(h, hash);
     }

@@ -5,6 +5,8 @@
 set -uo pipefail
 program=$1
 suppressions=$2
+# shellcheck source=window_points.sh
+source "$(dirname "$0")/window_points.sh"
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
@@ -21,12 +23,11 @@ if [ -z "$win" ]; then
   cat "$log"
   exit 1
 fi
-# The options stand at 24, 56, 88, 120, 152, 240 and 272 px; "Darstellen" at 400.
-for y in 36 68 100 132 164 252 284; do
-  xdotool mousemove --window "$win" 520 "$y" click 1
-  xdotool mousemove --window "$win" 596 400 click 1
+for y in "${option_y[@]}"; do
+  xdotool mousemove --window "$win" "$option_x" "$y" click 1
+  xdotool mousemove --window "$win" "${darstellen[@]}" click 1
 done
-xdotool mousemove --window "$win" 672 452 click 1 # "Exit"
+xdotool mousemove --window "$win" "${exit_button[@]}" click 1
 
 if ! timeout 120 tail --pid="$pid" -f /dev/null; then
   echo "FAIL: the program did not end"

@@ -53,6 +53,33 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent)
     return nullptr;
 }
 
+template <class T> constexpr ControlKind kKindOf = ControlKind::Label;
+template <> constexpr ControlKind kKindOf<PlotBox> = ControlKind::PictureBox;
+template <> constexpr ControlKind kKindOf<QRadioButton> = ControlKind::OptionButton;
+template <> constexpr ControlKind kKindOf<QPushButton> = ControlKind::CommandButton;
+
+// The name of a row of the control table, checked when the window is compiled:
+// a name that is not in the table, or names a control of another kind, does
+// not compile.
+template <class T> struct RowName {
+    consteval RowName(const char* rowName)
+        : name(rowName)
+    {
+        if (!hasControl(name, kKindOf<T>))
+            throw "the control table has no such row of this kind";
+    }
+    const char* name;
+};
+
+template <class T> T* control(const QWidget* form, RowName<T> row)
+{
+    return form->findChild<T*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly);
+}
+
+constexpr auto kOptionRows = std::count_if(
+    kControls.begin(), kControls.end(), [](const ControlRow& row) { return row.kind == ControlKind::OptionButton; });
+static_assert(kOptionRows == fourier::kOptionCount, "one option button per term count");
+
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -92,14 +119,18 @@ void Form1::buildControls()
             focusChain.emplace_back(row.focusOrder, control);
     }
 
-    Picture1 = findChild<PlotBox*>(QStringLiteral("Picture1"));
-    Picture2 = findChild<PlotBox*>(QStringLiteral("Picture2"));
-    Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
-    Label3 = findChild<QLabel*>(QStringLiteral("Label3"));
-    for (std::size_t o = 0; o < Options.size(); ++o)
-        Options[o] = findChild<QRadioButton*>(QStringLiteral("Option%1").arg(o + 1));
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    Command3 = findChild<QPushButton*>(QStringLiteral("Command3"));
+    Picture1 = control<PlotBox>(this, "Picture1");
+    Picture2 = control<PlotBox>(this, "Picture2");
+    Label1 = control<QLabel>(this, "Label1");
+    Label3 = control<QLabel>(this, "Label3");
+    Command1 = control<QPushButton>(this, "Command1");
+    Command3 = control<QPushButton>(this, "Command3");
+    // The option buttons in the table's order are Option1 ... Option7.
+    std::size_t option = 0;
+    for (const ControlRow& row : kControls) {
+        if (row.kind == ControlKind::OptionButton)
+            Options[option++] = findChild<QRadioButton*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly);
+    }
 
     // A screen reader names each plot area after its heading.
     Picture2->setAccessibleName(Label1->text());

@@ -2,8 +2,10 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 // The window's controls as one table: place and size in twips from the top
 // left of the client area, caption, font size in points, and the focus order.
@@ -29,7 +31,7 @@ inline constexpr int kClientLeftTwips = 930;
 inline constexpr int kClientTopTwips = 855;
 inline constexpr double kWindowFontPoints = 13.5;
 
-inline constexpr std::array<ControlRow, 13> kControls{{
+inline constexpr auto kControls = std::to_array<ControlRow>({
     {"Label1", ControlKind::Label, "Die Schwingungen", 240, 120, 2412, 252, 9.75, 4},
     {"Picture2", ControlKind::PictureBox, nullptr, 360, 360, 6732, 2652, 8.25, 3},
     {"Label3", ControlKind::Label, "DIE ÜBERLAGERUNG:", 240, 3240, 3372, 252, 9.75, 5},
@@ -43,7 +45,15 @@ inline constexpr std::array<ControlRow, 13> kControls{{
     {"Option7", ControlKind::OptionButton, "30 Terme", 7560, 4080, 2892, 372, kWindowFontPoints, 12},
     {"Command1", ControlKind::CommandButton, "Darstellen", 7560, 5760, 2772, 495, kWindowFontPoints, 1},
     {"Command3", ControlKind::CommandButton, "&Exit", 9720, 6600, 732, 372, 12.0, 2},
-}};
+});
+
+// Whether the table has a row of that name and kind; the window checks the
+// names it looks up with this when it is compiled.
+constexpr bool hasControl(std::string_view name, ControlKind kind)
+{
+    return std::any_of(kControls.begin(), kControls.end(),
+        [&](const ControlRow& row) { return row.name == name && row.kind == kind; });
+}
 
 constexpr int twipsToPixels(int twips)
 {

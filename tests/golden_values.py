@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Prints the golden rows of tst_series: for each curve, an FNV-1a hash of its
+1000 values' bit patterns and its value at the 101st sample.
+
+An independent transcription of the series in Python, whose floats are IEEE
+doubles and whose math.sin is the C library's sin; keep every literal and the
+order of each product as they are. Run it and paste the rows into
+goldenValues_data() when the series is meant to change.
+"""
+import math
+import struct
+
+PI = 3.141592654
+
+
+def samples():
+    i = -50.0
+    while i <= 50.0:
+        yield i
+        i += 0.1
+
+
+def component(c, i):
+    m = 2 * c - 1
+    amplitude = (-1.0 if c % 2 == 0 else 1.0) * 30.0 / float(m * m)
+    return amplitude * math.sin(((2 * m) * PI * 0.02) * i)
+
+
+def partial_sum(n, i):
+    s = 30.0 * math.sin(((2 * PI) * 0.02) * i)
+    for k in range(2, n + 1):
+        m = 2 * k - 1
+        q = ((1.0 if k % 2 == 1 else -1.0) / float(m * m)) * 30.0
+        s = s + q * math.sin(((float(m * 2) * PI) * 0.02) * i)
+    return s
+
+
+def row(name, values):
+    h = 0xCBF29CE484222325
+    for v in values:
+        for byte in struct.pack("<d", v):
+            h = ((h ^ byte) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return '%s << 0x%016xULL << %r;' % (name, h, values[100])
+
+
+for c in range(1, 8):
+    print(row('QTest::newRow("component %d") << false << %d' % (c, c), [component(c, i) for i in samples()]))
+for n in (1, 2, 3, 4, 5, 15, 30):
+    print(row('QTest::newRow("sum %d") << true << %d' % (n, n), [partial_sum(n, i) for i in samples()]))

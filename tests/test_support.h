@@ -1,0 +1,84 @@
+#pragma once
+
+// Helpers shared by the tests and the benchmarks.
+
+#include "drawing_run.h"
+#include "plot_image.h"
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+
+#include <cstdint>
+#include <utility>
+
+namespace testsupport {
+
+// The drawing colour as the images hold it.
+inline constexpr QRgb kBlue = qRgb(fourier::kDarkBlue.r, fourier::kDarkBlue.g, fourier::kDarkBlue.b);
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
+inline constexpr QRgb kBlack = qRgb(0, 0, 0);
+
+// A plot area's drawing surface inside its border, in logical pixels.
+inline constexpr QSize kSurface(445, 173);
+
+// The option states with only the given option (0 ... 6) chosen.
+inline fourier::OptionStates only(int option)
+{
+    fourier::OptionStates states{};
+    states[std::size_t(option)] = true;
+    return states;
+}
+
+// A plot area of the window's size, with the window's coordinate system.
+inline void prepare(PlotImage& area, qreal dpr = 1.0)
+{
+    area.setSurface(kSurface, dpr);
+    area.Scale(-50, 50, 50, -50);
+}
+
+// What one drawing run with the given option leaves on two fresh plot areas:
+// picture1 and picture2.
+inline std::pair<QImage, QImage> referencePictures(int option, qreal dpr = 1.0)
+{
+    PlotImage picture1;
+    PlotImage picture2;
+    prepare(picture1, dpr);
+    prepare(picture2, dpr);
+    fourier::drawingRun(only(option), picture1, picture2);
+    return {picture1.image(), picture2.image()};
+}
+
+// FNV-1a, 64 bit: one number that changes with any byte fed to it.
+inline constexpr std::uint64_t kFnvStart = 0xcbf29ce484222325ULL;
+inline constexpr std::uint64_t fnv1a(std::uint64_t hash, std::uint8_t byte)
+{
+    return (hash ^ byte) * 0x100000001b3ULL;
+}
+
+inline int countPixels(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+// The rows that hold at least one pixel of the colour, top to bottom.
+inline QList<int> rowsHolding(const QImage& image, QRgb colour)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace testsupport
