@@ -18,6 +18,17 @@ void PlotBox::matchSurface()
     m_area.setSurface(contentsRect().size(), devicePixelRatioF());
 }
 
+void PlotBox::showChanges()
+{
+    const QRect changed = m_area.takeChangedRect();
+    if (changed.isEmpty())
+        return;
+    // Device pixels to the logical pixels that hold them, rounding outward.
+    const qreal ratio = m_area.image().devicePixelRatio();
+    const QRectF logical(changed.x() / ratio, changed.y() / ratio, changed.width() / ratio, changed.height() / ratio);
+    update(logical.toAlignedRect().translated(contentsRect().topLeft()));
+}
+
 void PlotBox::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);

@@ -1,6 +1,8 @@
 #include "plot_image.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,9 @@ void PlotImage::setSurface(QSize logicalSize, qreal devicePixelRatio)
     const QSize pixels = (QSizeF(logicalSize) * devicePixelRatio).toSize().expandedTo(QSize(1, 1));
     if (pixels == m_image.size() && devicePixelRatio == m_image.devicePixelRatio())
         return;
+    // One logical pixel, so that curves keep their weight beside the text on
+    // a screen of any density; 1.5 rounds up to 2.
+    m_lineWidth = std::max(1, qRound(devicePixelRatio));
     // Scaling goes through the painter and is slow; a blank area needs none.
     QImage image = m_blank ? QImage(pixels, QImage::Format_RGB32)
                            : m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -48,12 +53,17 @@ void PlotImage::setSurface(QSize logicalSize, qreal devicePixelRatio)
     updateMapping();
 }
 
+QRect PlotImage::takeChangedRect()
+{
+    return std::exchange(m_changed, QRect()) & m_image.rect();
+}
+
 // The pen's pixel is kept beside the pen: every Line starts there, and a
 // drawing run draws eight thousand of them.
 void PlotImage::updateMapping()
 {
     m_pixelsPerUnit = QPointF(m_image.width() / m_extent.width(), m_image.height() / m_extent.height());
-    m_penPixel = pixelAt(float(m_pen.x()), float(m_pen.y()));
+    m_penDot = dotAt(float(m_pen.x()), float(m_pen.y()));
 }
 
 QPointF PlotImage::mapToDevice(float x, float y) const
@@ -67,6 +77,13 @@ QPoint PlotImage::pixelAt(float x, float y) const
     return {toPixel(p.x()), toPixel(p.y())};
 }
 
+QPoint PlotImage::dotAt(float x, float y) const
+{
+    const double half = 0.5 * (m_lineWidth - 1);
+    const QPointF p = mapToDevice(x, y);
+    return {toPixel(p.x() - half), toPixel(p.y() - half)};
+}
+
 void PlotImage::Scale(float x1, float y1, float x2, float y2)
 {
     m_origin = QPointF(x1, y1);
@@ -77,6 +94,7 @@ void PlotImage::Scale(float x1, float y1, float x2, float y2)
 void PlotImage::Cls()
 {
     m_image.fill(m_background);
+    m_changed = m_image.rect();
     m_blank = true;
     movePen(0.0f, 0.0f);
 }
@@ -84,37 +102,47 @@ void PlotImage::Cls()
 void PlotImage::movePen(float x, float y)
 {
     m_pen = QPointF(x, y);
-    m_penPixel = pixelAt(x, y);
+    m_penDot = dotAt(x, y);
 }
 
 void PlotImage::PSet(float x, float y)
 {
     movePen(x, y);
-    drawSegment(m_penPixel, m_penPixel, m_foreground);
+    drawSegment(m_penDot, m_penDot, m_foreground);
 }
 
 void PlotImage::Line(float x, float y, fourier::Rgb colour)
 {
-    const QPoint from = m_penPixel;
+    const QPoint from = m_penDot;
     movePen(x, y);
-    drawSegment(from, m_penPixel, toQRgb(colour));
+    drawSegment(from, m_penDot, toQRgb(colour));
 }
 
 void PlotImage::Line(float x1, float y1, float x2, float y2, fourier::Rgb colour)
 {
     movePen(x2, y2);
-    drawSegment(pixelAt(x1, y1), m_penPixel, toQRgb(colour));
+    drawSegment(dotAt(x1, y1), m_penDot, toQRgb(colour));
 }
 
 // Bresenham, straight into the scan lines: a drawing run sets a few pixels
-// per segment, eight thousand segments at a time.
+// per segment, eight thousand segments at a time. Each step sets a square of
+// the line's width, whose top left pixel walks from one end to the other.
 void PlotImage::drawSegment(QPoint from, QPoint to, QRgb colour)
 {
     const int width = m_image.width();
     const int height = m_image.height();
+    const int side = m_lineWidth;
     const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto* pixels = reinterpret_cast<QRgb*>(m_image.bits());
     m_blank = false;
+    bool changed = false;
+    auto set = [&](int px, int py) {
+        if (unsigned(px) < unsigned(width) && unsigned(py) < unsigned(height)) {
+            QRgb& pixel = pixels[py * stride + px];
+            changed |= pixel != colour;
+            pixel = colour;
+        }
+    };
 
     int x = from.x();
     int y = from.y();
@@ -124,8 +152,10 @@ void PlotImage::drawSegment(QPoint from, QPoint to, QRgb colour)
     const int sy = y < to.y() ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height))
-            pixels[y * stride + x] = colour;
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column)
+                set(x + column, y + row);
+        }
         if (x == to.x() && y == to.y())
             break;
         const int e2 = 2 * err;
@@ -138,4 +168,6 @@ void PlotImage::drawSegment(QPoint from, QPoint to, QRgb colour)
             y += sy;
         }
     }
+    if (changed)
+        m_changed |= QRect(from, to).normalized().adjusted(0, 0, side - 1, side - 1);
 }

@@ -8,9 +8,7 @@
 
 #include <QCoreApplication>
 #include <QExposeEvent>
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -27,17 +25,6 @@ inline void exposeFromWindowSystem(Form1& form)
 {
     QExposeEvent expose{QRegion(form.rect())};
     QCoreApplication::sendEvent(form.windowHandle(), &expose);
-}
-
-// What a plot area's drawing surface shows on the screen right now, in device
-// pixels: read back from the window system, not rendered afresh.
-inline QImage shownOnScreen(const PlotBox* box)
-{
-    const QWidget* window = box->window();
-    const QRect surface(box->mapTo(window, box->contentsRect().topLeft()), box->contentsRect().size());
-    const QPixmap grabbed = window->screen()->grabWindow(
-        window->winId(), surface.x(), surface.y(), surface.width(), surface.height());
-    return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace testsupport

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on a real X server (run under xvfb-run), driven as a user
 # would drive it: it opens where it should, "Darstellen" is clicked with
-# "15 Terme" chosen, and then Alt+E or a click on "Exit" ends it with status 0.
+# "15 Terme" chosen, and then Alt+E, a click on "Exit", or Return or keypad
+# Enter with the focus moved on to "Exit" ends it with status 0.
 set -uo pipefail
 program=$1
 failures=0
@@ -32,6 +33,8 @@ session() {
   case $how in
     alt-e) xdotool key alt+e ;;
     click-exit) xdotool mousemove --window "$win" "${exit_button[@]}" click 1 ;;
+    return-on-exit) xdotool key Tab Return ;;
+    keypad-enter-on-exit) xdotool key Tab KP_Enter ;;
   esac
   if ! timeout 10 tail --pid="$pid" -f /dev/null; then
     echo "FAIL $how: the program did not end"
@@ -49,6 +52,7 @@ session() {
   fi
 }
 
-session alt-e
-session click-exit
+for how in alt-e click-exit return-on-exit keypad-enter-on-exit; do
+  session "$how"
+done
 [ "$failures" -eq 0 ]

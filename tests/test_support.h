@@ -3,10 +3,13 @@
 // Helpers shared by the tests and the benchmarks.
 
 #include "drawing_run.h"
+#include "plot_box.h"
 #include "plot_image.h"
 
 #include <QImage>
 #include <QList>
+#include <QPixmap>
+#include <QScreen>
 #include <QSize>
 
 #include <cstdint>
@@ -79,6 +82,17 @@ inline QList<int> rowsHolding(const QImage& image, QRgb colour)
         }
     }
     return rows;
+}
+
+// What a plot area's drawing surface shows on the screen right now, in device
+// pixels: read back from the window system, not rendered afresh.
+inline QImage shownOnScreen(const PlotBox* box)
+{
+    const QWidget* window = box->window();
+    const QRect surface(box->mapTo(window, box->contentsRect().topLeft()), box->contentsRect().size());
+    const QPixmap grabbed
+        = window->screen()->grabWindow(window->winId(), surface.x(), surface.y(), surface.width(), surface.height());
+    return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace testsupport

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -242,9 +243,55 @@ private slots:
         const auto [picture1, picture2] = referencePictures(option);
         QCOMPARE(form->Picture1->area().image(), picture1);
         QCOMPARE(form->Picture2->area().image(), picture2);
-        // What the widgets show is their kept picture.
-        const QImage shown = form->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.copy(QRect(form->Picture2->contentsRect().topLeft(), picture2.size())), picture2);
+        // And that is what reaches the screen.
+        QTRY_COMPARE(shownOnScreen(form->Picture1), picture1);
+        QTRY_COMPARE(shownOnScreen(form->Picture2), picture2);
+    }
+
+    // Return and Enter press the focused button, as Space does; elsewhere
+    // they do nothing, as neither button is a default button.
+    void keysOnTheFocus_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pressed"); // the button pressed, if any
+        for (const QString button : {"Command1", "Command3"}) {
+            QTest::addRow("Return on %s", qPrintable(button)) << button << int(Qt::Key_Return) << 0 << button;
+            QTest::addRow("keypad Enter on %s", qPrintable(button))
+                << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << button;
+            QTest::addRow("Space on %s", qPrintable(button)) << button << int(Qt::Key_Space) << 0 << button;
+        }
+        QTest::newRow("Ctrl+Return on Command1") << "Command1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
+        QTest::newRow("Return on Picture1") << "Picture1" << int(Qt::Key_Return) << 0 << "";
+        QTest::newRow("Return on Option3") << "Option3" << int(Qt::Key_Return) << 0 << "";
+        QTest::newRow("keypad Enter on Option3") << "Option3" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "";
+    }
+
+    void keysOnTheFocus()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pressed);
+        constexpr int kChosen = 2;
+        form->Options[kChosen]->setChecked(true);
+        auto* target = form->findChild<QWidget*>(focus);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        const QImage before = form->Picture1->area().image();
+        QSignalSpy darstellen(form->Command1, &QPushButton::clicked);
+        QSignalSpy exit(form->Command3, &QPushButton::clicked);
+
+        QTest::keyClick(form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(darstellen.count(), int(pressed == "Command1"));
+        QCOMPARE(exit.count(), int(pressed == "Command3"));
+        const QImage expected = pressed == "Command1" ? referencePictures(kChosen).first : before;
+        QCOMPARE(form->Picture1->area().image(), expected);
+        form->Command1->setFocus(); // no focus line over the picture
+        QTRY_COMPARE(shownOnScreen(form->Picture1), expected);
+        QVERIFY(!form->Command1->isDefault() && !form->Command3->isDefault());
     }
 
     void focusOrder_data()
@@ -366,6 +413,8 @@ private slots:
         QTest::newRow("click on Exit") << 0;
         QTest::newRow("Alt+E") << 1;
         QTest::newRow("closing the window") << 2;
+        QTest::newRow("Return on Exit") << 3;
+        QTest::newRow("keypad Enter on Exit") << 4;
     }
 
     void exitEnds()
@@ -378,6 +427,12 @@ private slots:
                 break;
             case 1:
                 QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
+                break;
+            case 3:
+            case 4:
+                form->Command3->setFocus();
+                QTest::keyClick(form->windowHandle(), how == 3 ? Qt::Key_Return : Qt::Key_Enter,
+                    how == 3 ? Qt::NoModifier : Qt::KeypadModifier);
                 break;
             default:
                 form->close();

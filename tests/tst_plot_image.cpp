@@ -5,6 +5,9 @@
 #include "series.h"
 #include "test_support.h"
 
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 using namespace fourier;
@@ -23,24 +26,69 @@ struct Pictures {
     void run(int option) { drawingRun(only(option), picture1, picture2); }
 };
 
+// A plot box of the window's size in a window on the screen, beside a plot
+// area off the screen for the drawing run's other picture.
+struct BoxInWindow {
+    QWidget window;
+    PlotBox box{&window};
+    PlotImage other;
+    BoxInWindow()
+    {
+        box.setGeometry(24, 24, 449, 177);
+        box.setFocusPolicy(Qt::NoFocus); // no focus line over the picture
+        box.area().Scale(-50, 50, 50, -50);
+        prepare(other);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(box.contentsRect().size(), kSurface);
+    }
+};
+
+// Notes the region of each paint event.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(QList<QRect>& painted)
+        : m_painted(painted)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted << static_cast<QPaintEvent*>(event)->rect();
+        return false;
+    }
+
+private:
+    QList<QRect>& m_painted;
+};
+
 } // namespace
 
 class TestPlotImage : public QObject {
     Q_OBJECT
 
 private slots:
+    // Where a user point lands, and the square of one logical pixel that a
+    // point sets there: one device pixel at ratio 1, centred on the point above.
     void mapping_data()
     {
         QTest::addColumn<qreal>("dpr");
         QTest::addColumn<QPointF>("user");
         QTest::addColumn<QPoint>("pixel");
-        QTest::newRow("top left") << 1.0 << QPointF(-50, 50) << QPoint(0, 0);
-        QTest::newRow("centre") << 1.0 << QPointF(0, 0) << QPoint(222, 86);
-        QTest::newRow("left end of axis") << 1.0 << QPointF(-50, 0) << QPoint(0, 86);
-        QTest::newRow("near bottom right") << 1.0 << QPointF(49.99, -49.99) << QPoint(444, 172);
-        QTest::newRow("y grows upward") << 1.0 << QPointF(0, 25) << QPoint(222, 43);
-        QTest::newRow("centre, dpr 2") << 2.0 << QPointF(0, 0) << QPoint(445, 173);
-        QTest::newRow("near bottom right, dpr 2") << 2.0 << QPointF(49.99, -49.99) << QPoint(889, 345);
+        QTest::addColumn<QRect>("dot");
+        QTest::newRow("top left") << 1.0 << QPointF(-50, 50) << QPoint(0, 0) << QRect(0, 0, 1, 1);
+        QTest::newRow("centre") << 1.0 << QPointF(0, 0) << QPoint(222, 86) << QRect(222, 86, 1, 1);
+        QTest::newRow("left end of axis") << 1.0 << QPointF(-50, 0) << QPoint(0, 86) << QRect(0, 86, 1, 1);
+        QTest::newRow("near bottom right")
+            << 1.0 << QPointF(49.99, -49.99) << QPoint(444, 172) << QRect(444, 172, 1, 1);
+        QTest::newRow("y grows upward") << 1.0 << QPointF(0, 25) << QPoint(222, 43) << QRect(222, 43, 1, 1);
+        QTest::newRow("centre, dpr 2") << 2.0 << QPointF(0, 0) << QPoint(445, 173) << QRect(444, 172, 2, 2);
+        QTest::newRow("near bottom right, dpr 2")
+            << 2.0 << QPointF(49.99, -49.99) << QPoint(889, 345) << QRect(889, 345, 1, 1); // clipped
+        QTest::newRow("centre, dpr 1.5") << 1.5 << QPointF(0, 0) << QPoint(334, 130) << QRect(333, 129, 2, 2);
+        QTest::newRow("left end of axis, dpr 3") << 3.0 << QPointF(-50, 0) << QPoint(0, 259) << QRect(0, 258, 2, 3);
     }
 
     void mapping()
@@ -48,34 +96,86 @@ private slots:
         QFETCH(qreal, dpr);
         QFETCH(QPointF, user);
         QFETCH(QPoint, pixel);
+        QFETCH(QRect, dot);
         PlotImage area;
         prepare(area, dpr);
-        QCOMPARE(area.image().size(), kSurface * dpr);
+        QCOMPARE(area.image().size(), (QSizeF(kSurface) * dpr).toSize());
         QCOMPARE(area.pixelAt(float(user.x()), float(user.y())), pixel);
         area.PSet(float(user.x()), float(user.y()));
-        QCOMPARE(area.image().pixel(pixel), kBlack);
-        QCOMPARE(countPixels(area.image(), kBlack), 1);
+        QCOMPARE(countPixels(area.image(), kBlack), dot.width() * dot.height());
+        QCOMPARE(countPixels(area.image().copy(dot), kBlack), dot.width() * dot.height());
     }
 
-    // One device pixel thick and edge to edge, at any density.
+    // One logical pixel thick and edge to edge, at any density.
     void axisLine_data()
     {
         QTest::addColumn<qreal>("dpr");
-        QTest::addColumn<int>("row");
-        QTest::newRow("dpr 1") << 1.0 << 86;
-        QTest::newRow("dpr 2") << 2.0 << 173;
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("dpr 1") << 1.0 << QList<int>{86};
+        QTest::newRow("dpr 1.5") << 1.5 << QList<int>{129, 130};
+        QTest::newRow("dpr 2") << 2.0 << QList<int>{172, 173};
     }
 
     void axisLine()
     {
         QFETCH(qreal, dpr);
-        QFETCH(int, row);
+        QFETCH(QList<int>, rows);
         PlotImage area;
         prepare(area, dpr);
         area.Line(-50, 0, 50, 0, kDarkBlue);
-        QCOMPARE(rowsHolding(area.image(), kBlue), QList<int>{row});
-        QCOMPARE(countPixels(area.image(), kBlue), area.image().width());
+        QCOMPARE(area.lineWidth(), rows.size());
+        QCOMPARE(rowsHolding(area.image(), kBlue), rows);
+        QCOMPARE(countPixels(area.image(), kBlue), area.image().width() * int(rows.size()));
         QCOMPARE(area.pen(), QPointF(50, 0));
+    }
+
+    // The rasteriser pinned pixel for pixel on a 6 x 6 area whose user units
+    // are its pixels, y growing downward: '#' is a set pixel; rows not listed
+    // are empty.
+    void segments_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<QLineF>("segment");
+        QTest::addColumn<QStringList>("pixels");
+        QTest::newRow("single point") << 1.0 << QLineF(2.5, 1.5, 2.5, 1.5) << QStringList{"......", "..#..."};
+        QTest::newRow("shallow") << 1.0 << QLineF(0.5, 0.5, 5.5, 2.5) << QStringList{"##....", "..##..", "....##"};
+        // Where the ideal line runs through the middle between two pixels,
+        // the step falls as the line is walked from its start.
+        QTest::newRow("shallow tie, rightward") << 1.0 << QLineF(0.5, 0.5, 4.5, 1.5) << QStringList{"##....", "..###."};
+        QTest::newRow("shallow tie, leftward") << 1.0 << QLineF(4.5, 1.5, 0.5, 0.5) << QStringList{"###...", "...##."};
+        QTest::newRow("steep tie, downward")
+            << 1.0 << QLineF(0.5, 0.5, 1.5, 4.5) << QStringList{"#.....", "#.....", ".#....", ".#....", ".#...."};
+        QTest::newRow("steep tie, upward")
+            << 1.0 << QLineF(1.5, 4.5, 0.5, 0.5) << QStringList{"#.....", "#.....", "#.....", ".#....", ".#...."};
+        QTest::newRow("diagonal") << 1.0 << QLineF(0.5, 0.5, 4.5, 4.5)
+                                  << QStringList{"#.....", ".#....", "..#...", "...#..", "....#."};
+        QTest::newRow("diagonal, up and right")
+            << 1.0 << QLineF(0.5, 4.5, 4.5, 0.5) << QStringList{"....#.", "...#..", "..#...", ".#....", "#....."};
+        QTest::newRow("point, dpr 2") << 2.0 << QLineF(1.5, 1.5, 1.5, 1.5)
+                                      << QStringList{"............", "............", "..##........", "..##........"};
+        QTest::newRow("shallow, dpr 2") << 2.0 << QLineF(0.5, 0.5, 2.5, 1.5)
+                                        << QStringList{"##..........", "####........", ".#####......", "...###......"};
+    }
+
+    void segments()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(QLineF, segment);
+        QFETCH(QStringList, pixels);
+        PlotImage area;
+        area.setSurface(QSize(6, 6), dpr);
+        area.Scale(0, 0, 6, 6);
+        area.Line(float(segment.x1()), float(segment.y1()), float(segment.x2()), float(segment.y2()), kDarkBlue);
+        while (pixels.size() < area.image().height())
+            pixels << QString(area.image().width(), '.');
+        QStringList drawn;
+        for (int y = 0; y < area.image().height(); ++y) {
+            QString row;
+            for (int x = 0; x < area.image().width(); ++x)
+                row += area.image().pixel(x, y) == kBlue ? '#' : '.';
+            drawn << row;
+        }
+        QCOMPARE(drawn, pixels);
     }
 
     void lineStartsAtThePen()
@@ -159,28 +259,64 @@ private slots:
         QCOMPARE(rowsHolding(area.image(), kBlue), (QList<int>{172, 173}));
     }
 
-    // The widget shows the kept picture, also on a repaint after the drawing.
+    // The widget shows the kept picture on the screen, also on a repaint
+    // after the drawing.
     void boxShowsKeptPicture()
     {
-        QWidget window;
-        PlotBox box(&window);
-        box.setGeometry(24, 24, 449, 177);
-        QCOMPARE(box.contentsRect().size(), kSurface);
-        box.area().Scale(-50, 50, 50, -50);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        BoxInWindow shown;
+        drawingRun(only(5), shown.box.area(), shown.other);
+        shown.box.showChanges();
+        QTRY_COMPARE(shownOnScreen(&shown.box), shown.box.area().image());
+        shown.box.repaint();
+        QCOMPARE(shownOnScreen(&shown.box), shown.box.area().image());
+        QVERIFY(countPixels(shown.box.area().image(), kBlue) > 500);
+    }
 
-        PlotImage reference;
-        prepare(reference);
-        drawingRun(only(5), box.area(), reference);
-        box.update();
-        box.repaint();
-        const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        // The outermost ring of pixels may carry the focus line.
-        const QRect kept = QRect(QPoint(0, 0), box.area().image().size()).adjusted(1, 1, -1, -1);
-        const QImage inside = shown.copy(kept.translated(box.contentsRect().topLeft()));
-        QCOMPARE(inside, box.area().image().copy(kept));
-        QVERIFY(countPixels(inside, kBlue) > 500);
+    // Drawing asks the screen to show what changed and nothing more: the
+    // axis line drawn again over itself repaints nothing.
+    void boxRepaintsOnlyTheChange()
+    {
+        BoxInWindow shown;
+        QList<QRect> painted;
+        PaintWatcher watcher(painted);
+        shown.box.installEventFilter(&watcher);
+
+        shown.box.area().Line(-50, 0, 50, 0, kDarkBlue);
+        shown.box.showChanges();
+        QTRY_COMPARE(painted.size(), 1);
+        const QPoint inside = shown.box.contentsRect().topLeft();
+        QCOMPARE(painted.front(), QRect(inside + QPoint(0, 86), QSize(kSurface.width(), 1)));
+
+        shown.box.area().Line(-50, 0, 50, 0, kDarkBlue);
+        shown.box.showChanges();
+        QTest::qWait(50);
+        QCOMPARE(painted.size(), 1);
+    }
+
+    // Moved to a screen of twice the density, the box keeps the picture it
+    // shows (scaled) and draws the next one with lines of the new width.
+    void boxFollowsItsScreensDensity()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        const auto dense = std::find_if(
+            screens.begin(), screens.end(), [](const QScreen* s) { return s->devicePixelRatio() == 2.0; });
+        if (dense == screens.end())
+            QSKIP("needs a second screen of pixel ratio 2 (tests/two-screens.json)");
+        BoxInWindow shown;
+        QCOMPARE(shown.box.devicePixelRatioF(), 1.0);
+        drawingRun(only(0), shown.box.area(), shown.other);
+        shown.box.showChanges();
+        const QImage before = shown.box.area().image();
+
+        shown.window.move((*dense)->geometry().topLeft() + QPoint(40, 40));
+        QTRY_COMPARE(shown.box.area().image().devicePixelRatio(), 2.0);
+        QImage scaled = before.scaled(before.size() * 2);
+        scaled.setDevicePixelRatio(2.0);
+        QCOMPARE(shown.box.area().image(), scaled);
+        QCOMPARE(shown.box.area().lineWidth(), 2);
+
+        drawingRun(only(0), shown.box.area(), shown.other);
+        QCOMPARE(shown.box.area().image(), referencePictures(0, 2.0).first);
     }
 };
 

@@ -1,13 +1,13 @@
 #include "form1.h"
 
 #include "drawing_run.h"
+#include "form1_keys.h"
 #include "form1_layout.h"
 #include "plot_box.h"
 #include "program_icon.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,7 +92,8 @@ Form1::Form1(QWidget* parent)
     buildControls();
 
     Options[0]->setChecked(true);
-    keepOneTabStopInOptionGroup();
+    const std::array buttons{Command1, Command3};
+    new Form1Keys(Options, buttons, this);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 
@@ -141,46 +142,10 @@ void Form1::buildControls()
         setTabOrder(focusChain[k - 1].second, focusChain[k].second);
 }
 
-// Tab enters the option group once, at the chosen option; the arrow keys move
-// within it. Unchosen options still take the focus when clicked.
-void Form1::keepOneTabStopInOptionGroup()
-{
-    for (QRadioButton* option : Options) {
-        auto follow = [option](bool checked) { option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); };
-        follow(option->isChecked());
-        connect(option, &QRadioButton::toggled, option, follow);
-        option->installEventFilter(this);
-    }
-}
-
-// The arrow keys step through the options in their order and wrap around, as
-// in any option group. (Left and right would otherwise go by screen position,
-// which skips options of different widths.)
-bool Form1::stepThroughOptions(QObject* watched, QKeyEvent* key)
-{
-    const auto current = std::find(Options.begin(), Options.end(), watched);
-    if (current == Options.end() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    int step = 0;
-    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
-        step = 1;
-    else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
-        step = -1;
-    if (step == 0)
-        return false;
-    const int count = int(Options.size());
-    QRadioButton* next = Options[(int(current - Options.begin()) + step + count) % count];
-    next->setChecked(true);
-    next->setFocus(Qt::TabFocusReason);
-    return true;
-}
-
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
         Form1_Paint();
-    if (event->type() == QEvent::KeyPress && stepThroughOptions(watched, static_cast<QKeyEvent*>(event)))
-        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -193,7 +158,7 @@ void Form1::Form1_Load()
 void Form1::Form1_Paint()
 {
     Picture1->area().Line(-50, 0, 50, 0, fourier::kDarkBlue);
-    Picture1->update();
+    Picture1->showChanges();
 }
 
 void Form1::Command1_Click()
@@ -202,8 +167,8 @@ void Form1::Command1_Click()
     for (std::size_t o = 0; o < Options.size(); ++o)
         options[o] = Options[o]->isChecked();
     fourier::drawingRun(options, Picture1->area(), Picture2->area());
-    Picture1->update();
-    Picture2->update();
+    Picture1->showChanges();
+    Picture2->showChanges();
 }
 
 void Form1::Command3_Click()

@@ -7,7 +7,6 @@
 #include <array>
 
 class PlotBox;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -32,8 +31,6 @@ protected:
 
 private:
     void buildControls();
-    void keepOneTabStopInOptionGroup();
-    bool stepThroughOptions(QObject* watched, QKeyEvent* key);
 
     void Form1_Load();
     void Form1_Paint();
