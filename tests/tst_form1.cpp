@@ -2,14 +2,11 @@
 #include "plot_box.h"
 
 #include <QAccessible>
-#include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -355,56 +352,6 @@ private slots:
         QVERIFY(form->Options[to]->isChecked());
         QCOMPARE(QApplication::focusWidget(), form->Options[to]);
         QCOMPARE(checkedCount(*form), 1);
-    }
-
-    void badStart_data()
-    {
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("platform");
-        QTest::addColumn<bool>("noFonts");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("DISPLAY unset") << ""
-                                       << "" << false << "cannot open a display: DISPLAY is not set.";
-        QTest::newRow("nobody there") << ":4711"
-                                      << "" << false << "cannot open the display \":4711\".";
-        QTest::newRow("unknown platform")
-            << ""
-            << "nonsense" << false << "cannot start: the window system \"nonsense\" is not available here.";
-        QTest::newRow("no fonts") << ""
-                                  << "offscreen" << true << "cannot show any text: no fonts are installed.";
-    }
-
-    // One sentence on stderr and status 1, never an abort.
-    void badStart()
-    {
-        QFETCH(QString, display);
-        QFETCH(QString, platform);
-        QFETCH(bool, noFonts);
-        QFETCH(QString, message);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        if (!display.isEmpty())
-            env.insert("DISPLAY", display);
-        if (!platform.isEmpty())
-            env.insert("QT_QPA_PLATFORM", platform);
-        QTemporaryDir fontless;
-        if (noFonts) {
-            QFile config(fontless.filePath("fonts.conf"));
-            QVERIFY(config.open(QIODevice::WriteOnly));
-            config.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + fontless.filePath("none").toUtf8()
-                + "</dir><cachedir>" + fontless.filePath("cache").toUtf8() + "</cachedir></fontconfig>\n");
-            config.close();
-            env.insert("FONTCONFIG_FILE", config.fileName());
-        }
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(FOURIER_PROGRAM, {});
-        QVERIFY(program.waitForFinished(10000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), "fourier-synthese: " + message + "\n");
     }
 
     void exitEnds_data()

@@ -10,7 +10,7 @@
 
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
-    StartupGuard guard(argc, argv);
+    StartupGuard guard;
     QApplication app(argc, argv);
 
     // Resolving a font here costs no more than at the first paint, where it

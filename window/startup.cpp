@@ -2,84 +2,155 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <string>
 
 namespace {
 
-// The value of a Qt option such as -platform or -display, which Qt also takes
-// with two dashes.
-const char* optionValue(int argc, char** argv, const char* name)
+struct Message {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// One platform Qt tried, and why it did not start.
+struct Attempt {
+    QString platform;
+    QString cause;
+    bool unknown;
+};
+
+// Why a platform could not open its display, if what it logged says so.
+QString displayCause(const Message& message)
 {
-    for (int k = 1; k + 1 < argc; ++k) {
-        const char* arg = argv[k];
-        if (arg[0] == '-' && arg[1] == '-')
-            ++arg;
-        if (arg[0] == '-' && std::strcmp(arg + 1, name) == 0)
-            return argv[k + 1];
+    const QLatin1String xcbFailure("could not connect to display");
+    if (message.category == "qt.qpa.xcb" && message.text.startsWith(xcbFailure)) {
+        const QString display = message.text.mid(xcbFailure.size()).trimmed();
+        if (display.isEmpty())
+            return QStringLiteral("cannot open a display: DISPLAY is not set");
+        return QStringLiteral("cannot open the display \"%1\"").arg(display);
     }
-    return nullptr;
+    if (message.text.startsWith(QLatin1String("Failed to create wl_display")))
+        return QStringLiteral("cannot open a Wayland display");
+    return {};
 }
 
-// The platform Qt will try first: its name up to any list separator or options.
-QByteArray platformName(int argc, char** argv)
+// The platforms Qt tried in turn, from what it logged while trying each: a
+// platform whose plugin was found but did not start, and which said nothing
+// about its display, failed to load.
+QList<Attempt> platformsTried(const QList<Message>& logged)
 {
-    QByteArray name = optionValue(argc, argv, "platform");
-    if (name.isEmpty())
-        name = qgetenv("QT_QPA_PLATFORM");
-    if (name.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland" && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        name = "wayland";
-    if (name.isEmpty())
-        name = "xcb";
-    const qsizetype end = name.indexOf(';');
-    name.truncate(end < 0 ? name.size() : end);
-    const qsizetype colon = name.indexOf(':');
-    name.truncate(colon < 0 ? name.size() : colon);
-    return name;
+    static const QRegularExpression pluginFailure(
+        QStringLiteral(R"re(^Could not (load|find) the Qt platform plugin "([^"]*)")re"));
+    QList<Attempt> tried;
+    QString noDisplay;
+    for (const Message& message : logged) {
+        if (QString cause = displayCause(message); !cause.isEmpty()) {
+            noDisplay = std::move(cause);
+            continue;
+        }
+        if (message.category != "qt.qpa.plugin")
+            continue;
+        const QRegularExpressionMatch match = pluginFailure.match(message.text);
+        if (!match.hasMatch())
+            continue;
+        const QString platform = match.captured(2);
+        if (match.captured(1) == QLatin1String("find"))
+            tried.append({platform, QStringLiteral("there is no Qt platform \"%1\"").arg(platform), true});
+        else if (!noDisplay.isEmpty())
+            tried.append({platform, noDisplay, false});
+        else
+            tried.append({platform,
+                QStringLiteral("Qt's platform plugin \"%1\" could not be loaded, so the Qt installation is incomplete "
+                               "(QT_DEBUG_PLUGINS=1 shows why)")
+                    .arg(platform),
+                false});
+        noDisplay.clear();
+    }
+    return tried;
 }
 
-// What to say if Qt cannot start its window system. On X11 that means the
-// display could not be opened, which is what a user can act on.
-std::string failureSentence(int argc, char** argv)
+// The platforms Qt's fatal message lists as installed, in a stable order.
+QStringList availablePlatforms(const QString& fatal)
 {
-    const QByteArray platform = platformName(argc, argv);
-    if (platform != "xcb")
-        return "cannot start: the window system \"" + platform.toStdString() + "\" is not available here.";
-    const char* display = optionValue(argc, argv, "display");
-    if (display == nullptr)
-        display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-        return "cannot open a display: DISPLAY is not set.";
-    return std::string("cannot open the display \"") + display + "\".";
+    static const QRegularExpression list(QStringLiteral(R"(Available platform plugins are: ([^\n]*)\.)"));
+    QStringList names = list.match(fatal).captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    names.sort();
+    names.removeDuplicates();
+    return names;
 }
 
-std::string g_failure;
+// What Qt's fatal start-up error means for the user, from it and what Qt
+// logged before it; anything not understood is passed on in Qt's words.
+QString failureSentence(const QString& fatal, const QList<Message>& logged)
+{
+    const QList<Attempt> tried = platformsTried(logged);
+    const QStringList available = availablePlatforms(fatal);
+    const bool unknown = std::any_of(tried.begin(), tried.end(), [](const Attempt& a) { return a.unknown; });
+    if (!fatal.contains(QLatin1String("no Qt platform plugin could be initialized")) || tried.isEmpty()
+        || (unknown && available.isEmpty()))
+        return QStringLiteral("cannot start the window system. Qt reports: ") + fatal.simplified();
+
+    QString sentence;
+    if (tried.size() == 1) {
+        sentence = tried.first().cause;
+    } else {
+        QStringList causes;
+        for (const Attempt& attempt : tried)
+            causes.append(QStringLiteral("\"%1\": %2").arg(attempt.platform, attempt.cause));
+        sentence = QStringLiteral("no window system could be started: ") + causes.join(QStringLiteral("; "));
+    }
+    if (unknown)
+        sentence += QStringLiteral("; the platforms available are ") + available.join(QStringLiteral(", "));
+    return sentence + u'.';
+}
+
+QtMessageHandler g_previous = nullptr;
 // Qt may log from its own threads (the X event reader) while starting up.
 std::mutex g_heldBackMutex;
-QList<std::pair<QtMsgType, QString>> g_heldBack;
+QList<Message> g_heldBack;
 
-void guardMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+// Qt's debug output in its own categories appears only when a user turns it
+// on (QT_DEBUG_PLUGINS, QT_LOGGING_RULES), and then it is wanted at once,
+// above all when start-up fails.
+bool askedFor(QtMsgType type, const char* category)
 {
+    return type == QtDebugMsg && category != nullptr
+        && (std::strcmp(category, "qt") == 0 || std::strncmp(category, "qt.", 3) == 0);
+}
+
+void guardMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (askedFor(type, context.category)) {
+        g_previous(type, context, text);
+        return;
+    }
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: %s\n", kProgramName, g_failure.c_str());
+        QList<Message> logged;
+        {
+            const std::lock_guard lock(g_heldBackMutex);
+            logged = g_heldBack;
+        }
+        std::fprintf(stderr, "%s: %s\n", kProgramName, qUtf8Printable(failureSentence(text, logged)));
         std::fflush(stderr);
         std::_Exit(1);
     }
     const std::lock_guard lock(g_heldBackMutex);
-    g_heldBack.append({type, message});
+    g_heldBack.append({type, QByteArray(context.category), text});
 }
 
 } // namespace
 
-StartupGuard::StartupGuard(int argc, char** argv)
+StartupGuard::StartupGuard()
 {
-    g_failure = failureSentence(argc, argv);
-    m_previous = qInstallMessageHandler(guardMessages);
+    g_previous = qInstallMessageHandler(guardMessages);
 }
 
 // Without release(), start-up failed and has said why in a sentence of its
@@ -87,7 +158,7 @@ StartupGuard::StartupGuard(int argc, char** argv)
 StartupGuard::~StartupGuard()
 {
     if (!m_released)
-        qInstallMessageHandler(m_previous);
+        qInstallMessageHandler(g_previous);
     const std::lock_guard lock(g_heldBackMutex);
     g_heldBack.clear();
 }
@@ -97,23 +168,16 @@ void StartupGuard::release()
     if (m_released)
         return;
     m_released = true;
-    qInstallMessageHandler(m_previous);
-    QList<std::pair<QtMsgType, QString>> heldBack;
+    qInstallMessageHandler(g_previous);
+    QList<Message> heldBack;
     {
         const std::lock_guard lock(g_heldBackMutex);
         heldBack.swap(g_heldBack);
     }
-    for (const auto& [type, message] : std::as_const(heldBack)) {
-        switch (type) {
-        case QtDebugMsg:
-            qDebug("%s", qUtf8Printable(message));
-            break;
-        case QtInfoMsg:
-            qInfo("%s", qUtf8Printable(message));
-            break;
-        default:
-            qWarning("%s", qUtf8Printable(message));
-            break;
-        }
+    // Passed on with their categories, as Qt would have printed them.
+    for (const Message& message : std::as_const(heldBack)) {
+        const QMessageLogContext context(
+            nullptr, 0, nullptr, message.category.isNull() ? nullptr : message.category.constData());
+        g_previous(message.type, context, message.text);
     }
 }

@@ -2,15 +2,16 @@
 
 #include <QtGlobal>
 
-// Qt aborts when it cannot reach a window system (no display, an unknown
-// platform); a user deserves one clear sentence instead. The guard catches
-// Qt's fatal start-up error while the application object is being made and
-// turns it into one sentence on stderr and exit status 1. Other messages
-// are held back until release(), then passed on; if start-up fails before
-// that, they are dropped.
+// Qt aborts when it cannot start a window system (no display, a platform
+// plugin that does not load, an unknown platform); a user deserves one clear
+// sentence instead. The guard catches Qt's fatal start-up error while the
+// application object is being made and turns it, together with what Qt
+// logged on the way, into one sentence on stderr and exit status 1. Other
+// messages are held back until release(), then passed on; if start-up fails
+// before that, they are dropped.
 class StartupGuard {
 public:
-    StartupGuard(int argc, char** argv);
+    StartupGuard();
     ~StartupGuard();
     void release();
 
@@ -18,7 +19,6 @@ public:
     StartupGuard& operator=(const StartupGuard&) = delete;
 
 private:
-    QtMessageHandler m_previous = nullptr;
     bool m_released = false;
 };
 

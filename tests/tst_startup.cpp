@@ -1,0 +1,151 @@
+// The real program started as a user would start it, in the conditions a
+// user can meet: what it says on stderr and its exit status. Needs an X
+// server for the cases where one is there.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString said(const QString& sentence)
+{
+    return "fourier-synthese: " + sentence;
+}
+
+// The platforms installed, read from the plugins' own metadata.
+QString installedPlatforms()
+{
+    const QDir dir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+    QStringList names;
+    for (const QString& file : dir.entryList(QDir::Files)) {
+        const QJsonObject metaData = QPluginLoader(dir.filePath(file)).metaData().value("MetaData").toObject();
+        for (const auto& key : metaData.value("Keys").toArray())
+            names.append(key.toString());
+    }
+    names.sort();
+    names.removeDuplicates();
+    return names.join(", ");
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+
+    bool write(const QString& name, const QByteArray& contents)
+    {
+        QFile file(scratch.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "needs an X server: run under xvfb-run");
+        QVERIFY(scratch.isValid());
+        // As in a desktop session, Wayland looks for its display here.
+        QVERIFY(QDir(scratch.path()).mkdir("runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(write("fontless.conf",
+            "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + scratch.filePath("none").toUtf8() + "</dir><cachedir>"
+                + scratch.filePath("cache").toUtf8() + "</cachedir></fontconfig>\n"));
+        QVERIFY(write("kms.json", R"({"device": "/nonexistent/card0"})"));
+    }
+
+    void start_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("line");
+
+        const QString program = FOURIER_PROGRAM;
+        const QString xServer = "DISPLAY=" + qEnvironmentVariable("DISPLAY");
+        const QString brokenXcb = "LD_LIBRARY_PATH=" XCB_STUB_DIR;
+        const QString notLoaded = said("Qt's platform plugin \"xcb\" could not be loaded, so the Qt installation is "
+                                       "incomplete (QT_DEBUG_PLUGINS=1 shows why).");
+        const QString noSuchPlatform
+            = said("there is no Qt platform \"nonsense\"; the platforms available are " + installedPlatforms() + ".");
+
+        QTest::newRow("DISPLAY unset") << program << QStringList{} << QStringList{} << 1 << ""
+                                       << said("cannot open a display: DISPLAY is not set.");
+        QTest::newRow("nobody at the display") << program << QStringList{} << QStringList{"DISPLAY=:4711"} << 1 << ""
+                                               << said("cannot open the display \":4711\".");
+        QTest::newRow("xcb plugin does not load")
+            << program << QStringList{} << QStringList{xServer, brokenXcb} << 1 << "" << notLoaded;
+        QTest::newRow("xcb plugin does not load, QT_DEBUG_PLUGINS=1 says why")
+            << program << QStringList{} << QStringList{xServer, brokenXcb, "QT_DEBUG_PLUGINS=1"} << 1
+            << "undefined symbol" << notLoaded;
+        QTest::newRow("QT_QPA_PLATFORM=nonsense")
+            << program << QStringList{} << QStringList{"QT_QPA_PLATFORM=nonsense"} << 1 << "" << noSuchPlatform;
+        QTest::newRow("-platform nonsense")
+            << program << QStringList{"-platform", "nonsense"} << QStringList{} << 1 << "" << noSuchPlatform;
+        QTest::newRow("--platform nonsense")
+            << program << QStringList{"--platform", "nonsense"} << QStringList{} << 1 << "" << noSuchPlatform;
+        QTest::newRow("neither wayland nor xcb")
+            << program << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:4711"} << 1 << ""
+            << said("no window system could be started: \"wayland\": cannot open a Wayland display; \"xcb\": cannot "
+                    "open the display \":4711\".");
+        QTest::newRow("any other failure in Qt's words")
+            << program << QStringList{"-platform", "eglfs"}
+            << QStringList{"QT_QPA_EGLFS_INTEGRATION=eglfs_kms",
+                   "QT_QPA_EGLFS_KMS_CONFIG=" + scratch.filePath("kms.json")}
+            << 1 << "" << said("cannot start the window system. Qt reports: Could not open DRM device");
+        QTest::newRow("no fonts") << program << QStringList{}
+                                  << QStringList{"QT_QPA_PLATFORM=offscreen",
+                                         "FONTCONFIG_FILE=" + scratch.filePath("fontless.conf")}
+                                  << 1 << "" << said("cannot show any text: no fonts are installed.");
+        QTest::newRow("Qt's warnings while starting are passed on")
+            << QString(FOURIER_SCREENSHOT) << QStringList{scratch.filePath("shot.png")}
+            << QStringList{"QT_SCALE_FACTOR_ROUNDING_POLICY=bogus"} << 0 << ""
+            << "Unknown scale factor rounding policy: bogus. Supported values are: Round, Ceil, Floor, "
+               "RoundPreferFloor, PassThrough.";
+    }
+
+    // Never an abort: the exit status, and the last line on stderr, with
+    // nothing before it unless the user asked for Qt's debug output.
+    void start()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(int, exitCode);
+        QFETCH(QString, before);
+        QFETCH(QString, line);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : env.keys()) {
+            if (name.startsWith("QT_") || name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XDG_SESSION_TYPE")
+                env.remove(name);
+        }
+        env.insert("XDG_RUNTIME_DIR", scratch.filePath("runtime"));
+        for (const QString& setting : environment)
+            env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        if (before.isEmpty()) {
+            QCOMPARE(errors, line + '\n');
+        } else {
+            QVERIFY2(errors.endsWith('\n' + line + '\n'), qPrintable(errors));
+            QVERIFY2(errors.contains(before), qPrintable(errors));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
