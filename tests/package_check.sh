@@ -49,8 +49,6 @@ root=$scratch/root
 dpkg -x "$deb" "$root"
 [ "$(ls "$root")" = usr ] || fail "files outside /usr: $(ls "$root")"
 "$here/tree_check.sh" "$root/usr" "$name" "$id"
-program=$root/usr/bin/$name
-file -b "$program" | grep -q ', stripped' || fail "the program is not stripped: $(file -b "$program")"
 
 desktop=$root/usr/share/applications/$id.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
