@@ -6,16 +6,16 @@
 set -euo pipefail
 
 # To build the program.
-build=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev)
+build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev)
 # To run it, beyond the libraries it links (its package depends on these).
 run=(fonts-liberation2)
 # Used where present: a native window on Wayland desktops (its package recommends these).
 recommended=(qt6-wayland)
 # To make the Debian package.
 package=(dpkg-dev file)
-# To run the tests.
+# To run the tests (scripts/build.sh builds with make).
 test=(
-  git fonts-dejavu-core fontconfig libbenchmark-dev
+  make git fonts-dejavu-core fontconfig libbenchmark-dev
   xvfb xauth xdotool x11-utils
   desktop-file-utils appstream lintian
   valgrind clang-format clang-tidy
