@@ -1,30 +1,77 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test the program,
-# and only those that are missing, so that a machine set up once stays fast.
+# Installs the Debian packages for the given purposes, only those that are
+# missing, so that a machine set up once stays fast. Without root or a sudo
+# that can be used here it changes nothing and says what an administrator
+# should run. With --list it prints the packages of the given purposes.
 set -euo pipefail
 
-packages=(
-  g++ cmake make pkg-config git
-  qt6-base-dev
-  fonts-liberation2 fonts-dejavu-core fontconfig
-  libbenchmark-dev
-  qt6-wayland
-  xvfb xauth xdotool
-  desktop-file-utils
+# To build the program.
+build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev)
+# To run it, beyond the libraries it links (its package depends on these).
+run=(fonts-liberation2)
+# Used where present: a native window on Wayland desktops (its package recommends these).
+recommended=(qt6-wayland)
+# To make the Debian package.
+package=(dpkg-dev file)
+# To run the tests (scripts/build.sh builds with make).
+test=(
+  make git fonts-dejavu-core fontconfig libbenchmark-dev
+  xvfb xauth xdotool x11-utils
+  desktop-file-utils appstream lintian
   valgrind clang-format clang-tidy
 )
 
+usage() {
+  echo "usage: $0 [--list] PURPOSE... (build, run, recommended, package, test)" >&2
+  exit 2
+}
+
+list=false
+if [ "${1-}" = --list ]; then
+  list=true
+  shift
+fi
+[ $# -gt 0 ] || usage
+wanted=()
+for purpose in "$@"; do
+  case $purpose in
+    build | run | recommended | package | test) ;;
+    *) usage ;;
+  esac
+  group="$purpose[@]"
+  wanted+=("${!group}")
+done
+if $list; then
+  printf '%s\n' "${wanted[@]}"
+  exit 0
+fi
+
+declare -A installed=()
+while read -r status name; do
+  [ "$status" = installed ] && installed[$name]=1
+done < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null || true)
 missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+for p in "${wanted[@]}"; do
+  [ -n "${installed[$p]-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=(env)
+elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+  as_root=(sudo)
+else
+  cat >&2 <<MESSAGE
+These Debian packages are missing: ${missing[*]}.
+Installing them needs root, and this user can neither use sudo here nor is
+root. Please ask an administrator to run
+
+  apt-get install --no-install-recommends ${missing[*]}
+
+and then start this command again.
+MESSAGE
+  exit 1
+fi
 echo "Installing: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

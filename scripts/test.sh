@@ -4,7 +4,7 @@
 # and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh build run recommended package test
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j2
 scripts/lint.sh

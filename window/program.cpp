@@ -21,7 +21,7 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
     }
     guard.release();
 
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.fourierdemo.FourierSynthese"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(FOURIER_APP_ID));
     Form1 form;
     form.show();
     if (whenShown)

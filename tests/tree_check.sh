@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks an installed tree (a prefix such as /usr) as a desktop and a
+# software centre read it: exactly the expected files, icons of the sizes
+# their folders claim, a valid desktop entry and a valid AppStream file.
+set -euo pipefail
+prefix=$1
+name=$2
+id=$3
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+sizes=(16 32 64 128 256)
+expected=(
+  "bin/$name"
+  "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$id.svg"
+  "share/man/man1/$name.1.gz"
+  "share/doc/$name/copyright"
+  "share/doc/$name/changelog.gz"
+)
+for size in "${sizes[@]}"; do
+  expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+diff -u <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+  fail "the installed files differ from the expected ones (- expected, + installed)"
+
+for size in "${sizes[@]}"; do
+  png=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+  file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "$png is not $size x $size: $(file -b "$png")"
+done
+
+desktop=$prefix/share/applications/$id.desktop
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+grep -qx "Exec=$name" "$desktop" || fail "the desktop entry does not start $name"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+
+out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli validate: $out"
+echo "PASS installed tree"
