@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const kTitle = "Satz von Fourier    © Fourier-Werkstatt";
+const char* const kTitle = FOURIER_TITLE "    © Fourier-Werkstatt";
 
 // MS Sans Serif is rarely installed; Liberation Sans is close in shape and
 // narrow enough for every caption, and the others are its nearest stand-ins.

@@ -22,4 +22,4 @@ private:
     bool m_released = false;
 };
 
-inline constexpr const char* kProgramName = "fourier-synthese";
+inline constexpr const char* kProgramName = FOURIER_NAME;
