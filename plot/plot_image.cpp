@@ -124,26 +124,12 @@ void PlotImage::Line(float x1, float y1, float x2, float y2, fourier::Rgb colour
     drawSegment(dotAt(x1, y1), m_penDot, toQRgb(colour));
 }
 
-// Bresenham, straight into the scan lines: a drawing run sets a few pixels
-// per segment, eight thousand segments at a time. Each step sets a square of
-// the line's width, whose top left pixel walks from one end to the other.
-void PlotImage::drawSegment(QPoint from, QPoint to, QRgb colour)
-{
-    const int width = m_image.width();
-    const int height = m_image.height();
-    const int side = m_lineWidth;
-    const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    auto* pixels = reinterpret_cast<QRgb*>(m_image.bits());
-    m_blank = false;
-    bool changed = false;
-    auto set = [&](int px, int py) {
-        if (unsigned(px) < unsigned(width) && unsigned(py) < unsigned(height)) {
-            QRgb& pixel = pixels[py * stride + px];
-            changed |= pixel != colour;
-            pixel = colour;
-        }
-    };
+namespace {
 
+// Bresenham: calls plot(x, y) for each pixel from one end to the other, both
+// ends included.
+template <class Plot> void walkSegment(QPoint from, QPoint to, Plot&& plot)
+{
     int x = from.x();
     int y = from.y();
     const int dx = std::abs(to.x() - x);
@@ -152,10 +138,7 @@ void PlotImage::drawSegment(QPoint from, QPoint to, QRgb colour)
     const int sy = y < to.y() ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        for (int row = 0; row < side; ++row) {
-            for (int column = 0; column < side; ++column)
-                set(x + column, y + row);
-        }
+        plot(x, y);
         if (x == to.x() && y == to.y())
             break;
         const int e2 = 2 * err;
@@ -168,6 +151,47 @@ void PlotImage::drawSegment(QPoint from, QPoint to, QRgb colour)
             y += sy;
         }
     }
-    if (changed)
-        m_changed |= QRect(from, to).normalized().adjusted(0, 0, side - 1, side - 1);
+}
+
+} // namespace
+
+// Straight into the scan lines: a drawing run sets a few pixels per segment,
+// eight thousand segments at a time. Above one device pixel, each step sets
+// a square of the line's width, whose top left pixel walks the segment.
+void PlotImage::drawSegment(QPoint from, QPoint to, QRgb colour)
+{
+    const int width = m_image.width();
+    const int height = m_image.height();
+    const int side = m_lineWidth;
+    const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto* pixels = reinterpret_cast<QRgb*>(m_image.bits());
+    m_blank = false;
+    bool changed = false;
+    auto set = [&](int x, int y) {
+        if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height)) {
+            QRgb& pixel = pixels[y * stride + x];
+            changed |= pixel != colour;
+            pixel = colour;
+        }
+    };
+    if (side == 1) {
+        walkSegment(from, to, set);
+    } else {
+        walkSegment(from, to, [&](int x, int y) {
+            for (int row = 0; row < side; ++row) {
+                for (int column = 0; column < side; ++column)
+                    set(x + column, y + row);
+            }
+        });
+    }
+    // QRect's union is a call into the library; this runs once per segment.
+    if (changed) {
+        const QPoint topLeft(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
+        const QPoint bottomRight(std::max(from.x(), to.x()) + side - 1, std::max(from.y(), to.y()) + side - 1);
+        m_changed = m_changed.isNull() ? QRect(topLeft, bottomRight)
+                                       : QRect(QPoint(std::min(m_changed.left(), topLeft.x()),
+                                                   std::min(m_changed.top(), topLeft.y())),
+                                             QPoint(std::max(m_changed.right(), bottomRight.x()),
+                                                 std::max(m_changed.bottom(), bottomRight.y())));
+    }
 }
