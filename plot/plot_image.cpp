@@ -128,6 +128,13 @@ namespace {
 
 // Bresenham: calls plot(x, y) for each pixel from one end to the other, both
 // ends included.
+// QRect's own union is a call into the library; this runs once per segment.
+QRect united(const QRect& a, const QRect& b)
+{
+    return {QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+        QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()))};
+}
+
 template <class Plot> void walkSegment(QPoint from, QPoint to, Plot&& plot)
 {
     int x = from.x();
@@ -184,14 +191,9 @@ void PlotImage::drawSegment(QPoint from, QPoint to, QRgb colour)
             }
         });
     }
-    // QRect's union is a call into the library; this runs once per segment.
     if (changed) {
-        const QPoint topLeft(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
-        const QPoint bottomRight(std::max(from.x(), to.x()) + side - 1, std::max(from.y(), to.y()) + side - 1);
-        m_changed = m_changed.isNull() ? QRect(topLeft, bottomRight)
-                                       : QRect(QPoint(std::min(m_changed.left(), topLeft.x()),
-                                                   std::min(m_changed.top(), topLeft.y())),
-                                             QPoint(std::max(m_changed.right(), bottomRight.x()),
-                                                 std::max(m_changed.bottom(), bottomRight.y())));
+        const QRect segment(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+            QPoint(std::max(from.x(), to.x()) + side - 1, std::max(from.y(), to.y()) + side - 1));
+        m_changed = m_changed.isNull() ? segment : united(m_changed, segment);
     }
 }
