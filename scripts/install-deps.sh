@@ -12,6 +12,11 @@ packages=(
   xvfb xauth xdotool
   desktop-file-utils
   valgrind clang-format clang-tidy
+  # Sound: the playback module builds against libpulse-dev; the tests play
+  # to a private PulseAudio server, record it with parec and read WAV files
+  # with sox.
+  libpulse-dev
+  pulseaudio pulseaudio-utils sox
 )
 
 missing=()

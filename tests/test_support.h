@@ -214,7 +214,8 @@ public:
     }
 
     // Starts recording; true once the first samples have come in, so that
-    // nothing played from then on is missed.
+    // nothing played from then on is missed. An idle null sink takes up to
+    // two seconds for that: start once, and take() as often as needed.
     bool start()
     {
         parec_.start(QStringLiteral("parec"),
@@ -230,14 +231,17 @@ public:
         return true;
     }
 
-    // Ends the recording and gives everything recorded.
-    std::vector<std::int16_t> stop()
+    // What has been recorded since the last take(), as far as it has come in
+    // (within some 20 ms) while the event loop ran.
+    std::vector<std::int16_t> take()
     {
-        parec_.terminate();
-        parec_.waitForFinished();
-        const QByteArray raw = parec_.readAllStandardOutput();
-        std::vector<std::int16_t> samples(std::size_t(raw.size()) / sizeof(std::int16_t));
-        qFromLittleEndian<std::int16_t>(raw.constData(), qsizetype(samples.size()), samples.data());
+        raw_ += parec_.readAllStandardOutput();
+        const qsizetype count = raw_.size() / qsizetype(sizeof(std::int16_t));
+        std::vector<std::int16_t> samples(std::size_t(count), 0);
+        if (count == 0)
+            return samples;
+        qFromLittleEndian<std::int16_t>(raw_.constData(), count, samples.data());
+        raw_.remove(0, count * qsizetype(sizeof(std::int16_t)));
         return samples;
     }
 
@@ -245,6 +249,7 @@ public:
 
 private:
     QProcess parec_;
+    QByteArray raw_;
 };
 
 } // namespace testsupport
