@@ -22,11 +22,11 @@ class SoundPlayer : public QObject {
     Q_OBJECT
 
 public:
-    // With the module installed beside the program.
+    // With the playback module where the program's installation, or build
+    // tree, keeps it: a fixed path relative to the program's directory.
     explicit SoundPlayer(QObject* parent = nullptr);
+    // With the playback module from the given file.
     explicit SoundPlayer(QString modulePath, QObject* parent = nullptr);
-    SoundPlayer(const SoundPlayer&) = delete;
-    SoundPlayer& operator=(const SoundPlayer&) = delete;
     ~SoundPlayer() override;
 
     // Plays the samples from the start, cutting off whatever plays.

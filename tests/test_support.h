@@ -204,9 +204,6 @@ inline Tone soundedPart(Tone tone)
 // as tests/with_private_pulse.sh sets it.
 class MonitorRecording {
 public:
-    MonitorRecording() = default;
-    MonitorRecording(const MonitorRecording&) = delete;
-    MonitorRecording& operator=(const MonitorRecording&) = delete;
     ~MonitorRecording()
     {
         parec_.kill();

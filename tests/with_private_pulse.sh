@@ -6,7 +6,8 @@
 #
 #   with_private_pulse.sh COMMAND [ARGUMENT ...]
 #
-# The command sees PULSE_SERVER and XDG_RUNTIME_DIR pointing at that server.
+# The command sees PULSE_SERVER, PULSE_COOKIE and XDG_RUNTIME_DIR pointing at
+# that server.
 set -uo pipefail
 
 dir=$(mktemp -d)
@@ -39,7 +40,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY \
   2>"$dir/server.log" &
 server_pid=$!
 
-export PULSE_SERVER=unix:$socket
+# The server's cookie, so that no client makes one in the real home.
+export PULSE_SERVER=unix:$socket PULSE_COOKIE=$dir/home/.config/pulse/cookie
 for _ in $(seq 100); do
   pactl info >/dev/null 2>&1 && break
   if ! kill -0 "$server_pid" 2>/dev/null; then
