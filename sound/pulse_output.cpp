@@ -22,14 +22,14 @@ public:
     bool open(const char* clientName, int rate) override
     {
         close();
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
+        const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
         // The server's choice for all but how far it runs ahead.
         constexpr auto kServerChooses = static_cast<std::uint32_t>(-1);
         pa_buffer_attr attr{};
         attr.maxlength = attr.prebuf = attr.minreq = attr.fragsize = kServerChooses;
-        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &spec));
+        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &format));
         stream_ = pa_simple_new(
-            nullptr, clientName, PA_STREAM_PLAYBACK, nullptr, clientName, &spec, nullptr, &attr, &error_);
+            nullptr, clientName, PA_STREAM_PLAYBACK, nullptr, clientName, &format, nullptr, &attr, &error_);
         return stream_ != nullptr;
     }
 
