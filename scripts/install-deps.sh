@@ -5,8 +5,8 @@
 # should run. With --list it prints the packages of the given purposes.
 set -euo pipefail
 
-# To build the program.
-build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev)
+# To build the program (its sound module builds against libpulse).
+build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libpulse-dev)
 # To run it, beyond the libraries it links (its package depends on these).
 run=(fonts-liberation2)
 # Used where present: a native window on Wayland desktops (its package recommends these).
@@ -19,6 +19,9 @@ test=(
   xvfb xauth xdotool x11-utils
   desktop-file-utils appstream lintian
   valgrind clang-format clang-tidy
+  # The sound tests play to a private PulseAudio server, record it with
+  # parec and read WAV files with sox.
+  pulseaudio pulseaudio-utils sox
 )
 
 usage() {

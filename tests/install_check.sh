@@ -5,7 +5,8 @@ set -euo pipefail
 build=$1
 name=$2
 id=$3
+module=$4
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-"$(dirname "$0")/tree_check.sh" "$prefix" "$name" "$id"
+"$(dirname "$0")/tree_check.sh" "$prefix" "$name" "$id" "$module"

@@ -9,6 +9,7 @@ build=$1
 name=$2
 version=$3
 id=$4
+module=$5
 here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -48,7 +49,7 @@ grep -v 'running with root privileges' <<<"$findings" || true
 root=$scratch/root
 dpkg -x "$deb" "$root"
 [ "$(ls "$root")" = usr ] || fail "files outside /usr: $(ls "$root")"
-"$here/tree_check.sh" "$root/usr" "$name" "$id"
+"$here/tree_check.sh" "$root/usr" "$name" "$id" "$module"
 
 desktop=$root/usr/share/applications/$id.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Checks an installed tree (a prefix such as /usr) as a desktop and a
 # software centre read it: exactly the expected files, icons of the sizes
-# their folders claim, a valid desktop entry and a valid AppStream file.
+# their folders claim, a valid desktop entry and a valid AppStream file; the
+# sound module where the program looks for it (module: its path relative to
+# the program's folder), with all its libraries, which the program itself
+# does not link.
 set -euo pipefail
 prefix=$1
 name=$2
 id=$3
+module=$4
 fail() {
   echo "FAIL: $*"
   exit 1
@@ -20,6 +24,7 @@ expected=(
   "share/man/man1/$name.1.gz"
   "share/doc/$name/copyright"
   "share/doc/$name/changelog.gz"
+  "$(realpath -m --relative-to="$prefix" "$prefix/bin/$module")"
 )
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
@@ -39,4 +44,6 @@ grep -qx "Exec=$name" "$desktop" || fail "the desktop entry does not start $name
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
 
 out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli validate: $out"
+ldd "$prefix/bin/$module" | grep 'not found' && fail "the sound module lacks libraries"
+readelf -dW "$prefix/bin/$name" | grep -E 'NEEDED.*libpulse' && fail "the program links the sound library"
 echo "PASS installed tree"

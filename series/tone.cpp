@@ -1,0 +1,82 @@
+#include "tone.h"
+
+#include "samples.h"
+#include "series.h"
+#include "term_count.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace fourier {
+namespace {
+
+// Positions are counted in units of 1/kToneRate user unit, so that each one
+// is an exact integer computed from the sample index: no rounding can pile up
+// over the samples. They wrap into the drawn range, which spans two periods.
+constexpr std::int64_t kRangeUnits = static_cast<std::int64_t>(kSampleEnd - kSampleStart);
+static_assert(kSampleStart + static_cast<double>(kRangeUnits) == kSampleEnd);
+constexpr std::int64_t kPeriodUnits = kRangeUnits / 2;
+constexpr std::int64_t kPositionStep = kPeriodUnits * kToneFrequency;
+constexpr std::int64_t kRange = kRangeUnits * kToneRate;
+
+// After this many samples the positions repeat exactly, and so do the values:
+// each is computed once.
+constexpr std::int64_t kCycle = kRange / std::gcd(kPositionStep, kRange);
+
+double position(std::int64_t sample)
+{
+    std::int64_t u = sample * kPositionStep % kRange;
+    if (u >= kRange / 2)
+        u -= kRange;
+    return static_cast<double>(u) / kToneRate;
+}
+
+// Raised cosine over the first and last kFadeSamples: exactly 0 at both ends.
+double fadeGain(int sample, int count)
+{
+    const int edge = std::min(sample, count - 1 - sample);
+    if (edge >= kFadeSamples)
+        return 1.0;
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * edge / kFadeSamples);
+}
+
+void appendTone(std::vector<std::int16_t>& out, int n, int count)
+{
+    std::vector<double> values(static_cast<std::size_t>(std::min<std::int64_t>(count, kCycle)));
+    double peak = 0.0;
+    for (std::size_t j = 0; j < values.size(); ++j) {
+        values[j] = partialSum(n, position(static_cast<std::int64_t>(j)));
+        peak = std::max(peak, std::abs(values[j]));
+    }
+    const double scale = kTonePeak * kToneFullScale / peak;
+    for (int j = 0; j < count; ++j) {
+        const double v = values[static_cast<std::size_t>(j) % values.size()] * scale * fadeGain(j, count);
+        out.push_back(static_cast<std::int16_t>(std::lround(v)));
+    }
+}
+
+} // namespace
+
+std::vector<std::int16_t> sumTone(int n)
+{
+    std::vector<std::int16_t> out;
+    out.reserve(kSumSamples);
+    appendTone(out, n, kSumSamples);
+    return out;
+}
+
+std::vector<std::int16_t> buildUpTone()
+{
+    std::vector<std::int16_t> out;
+    out.reserve(kTermCounts.size() * (kStepSamples + kPauseSamples));
+    for (const int n : kTermCounts) {
+        if (!out.empty())
+            out.insert(out.end(), kPauseSamples, 0);
+        appendTone(out, n, kStepSamples);
+    }
+    return out;
+}
+
+} // namespace fourier

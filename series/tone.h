@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace fourier {
+
+// Everything heard is 16-bit mono at this rate.
+inline constexpr int kToneRate = 48000;
+
+// The fundamental of the heard sum: one period of the series (50 user units)
+// per 1/220 s. Then the 59th harmonic of 30 terms lies at 12,980 Hz, below
+// what any output can carry.
+inline constexpr int kToneFrequency = 220;
+
+// Every sound's computed peak lands here, as a fraction of full scale
+// (-6 dBFS), whatever the term count: the class hears the timbre change, not
+// the loudness.
+inline constexpr double kTonePeak = 0.5;
+inline constexpr int kToneFullScale = 32767;
+
+// Lengths, in milliseconds: "Summe anhören", one step of "Aufbau anhören",
+// the silence between two steps, and the fade in and out of each sound, long
+// enough that neither start nor end clicks.
+inline constexpr int kSumMilliseconds = 1500;
+inline constexpr int kStepMilliseconds = 1000;
+inline constexpr int kPauseMilliseconds = 250;
+inline constexpr int kFadeMilliseconds = 10;
+
+constexpr int toneSamples(int milliseconds)
+{
+    return kToneRate / 1000 * milliseconds;
+}
+
+inline constexpr int kSumSamples = toneSamples(kSumMilliseconds);
+inline constexpr int kStepSamples = toneSamples(kStepMilliseconds);
+inline constexpr int kPauseSamples = toneSamples(kPauseMilliseconds);
+inline constexpr int kFadeSamples = toneSamples(kFadeMilliseconds);
+
+// "Summe anhören": the partial sum of n terms, partialSum(n, i), as drawn,
+// repeated at kToneFrequency, scaled to kTonePeak and faded in and out.
+std::vector<std::int16_t> sumTone(int n);
+
+// "Aufbau anhören": one step of kStepSamples for each term count of the
+// option buttons in their order, each made like sumTone, with kPauseSamples
+// of silence between two steps.
+std::vector<std::int16_t> buildUpTone();
+
+} // namespace fourier

@@ -1,0 +1,64 @@
+// The playback module: the only code that links the PulseAudio library, so
+// that the program loads it on the first sound, not at every start.
+#include "audio_output.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <pulse/timeval.h>
+
+namespace {
+
+// What the server buffers ahead of the speaker: short, so that a stop is
+// heard at once.
+constexpr pa_usec_t kTargetLatency = 50 * PA_USEC_PER_MSEC;
+
+class PulseOutput final : public fourier::AudioOutput {
+public:
+    PulseOutput() = default;
+    PulseOutput(const PulseOutput&) = delete;
+    PulseOutput& operator=(const PulseOutput&) = delete;
+    ~PulseOutput() override { close(); }
+
+    bool open(const char* clientName, int rate) override
+    {
+        close();
+        const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate), 1};
+        // The server's choice for all but how far it runs ahead.
+        constexpr auto kServerChooses = static_cast<std::uint32_t>(-1);
+        pa_buffer_attr attr{};
+        attr.maxlength = attr.prebuf = attr.minreq = attr.fragsize = kServerChooses;
+        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &format));
+        stream_ = pa_simple_new(
+            nullptr, clientName, PA_STREAM_PLAYBACK, nullptr, clientName, &format, nullptr, &attr, &error_);
+        return stream_ != nullptr;
+    }
+
+    bool write(const std::int16_t* samples, std::size_t count) override
+    {
+        return pa_simple_write(stream_, samples, count * sizeof *samples, &error_) == 0;
+    }
+
+    bool drain() override { return pa_simple_drain(stream_, &error_) == 0; }
+
+    void flush() override { pa_simple_flush(stream_, &error_); }
+
+    void close() override
+    {
+        if (stream_ != nullptr)
+            pa_simple_free(stream_);
+        stream_ = nullptr;
+    }
+
+    const char* error() const override { return pa_strerror(error_); }
+
+private:
+    pa_simple* stream_ = nullptr;
+    int error_ = 0;
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) fourier::AudioOutput* fourier_create_audio_output_1()
+{
+    return new PulseOutput;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace fourier {
+class AudioOutput;
+}
+
+// Plays tones (16-bit mono samples at kToneRate) through the desktop's sound
+// server. The sound runs in a thread of its own, so no handler waits for it;
+// the playback module, and with it the sound library, is loaded on the first
+// play, so that start-up does not pay for it.
+class SoundPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    // With the playback module where the program's installation, or build
+    // tree, keeps it: a fixed path relative to the program's directory.
+    explicit SoundPlayer(QObject* parent = nullptr);
+    // With the playback module from the given file.
+    explicit SoundPlayer(QString modulePath, QObject* parent = nullptr);
+    ~SoundPlayer() override;
+
+    // Plays the samples from the start, cutting off whatever plays.
+    void play(std::vector<std::int16_t> samples);
+    // Silences whatever plays.
+    void stop();
+
+signals:
+    // A play cannot be heard: the module or the sound library cannot be
+    // loaded, no sound server or device answers, or the server went away.
+    void noOutput();
+    // A play has been heard to its end (not emitted when it is cut off).
+    void finished();
+
+private:
+    enum class Outcome { Played, CutOff, Lost };
+
+    void request(std::vector<std::int16_t> samples);
+    void run();
+    Outcome playOut(fourier::AudioOutput& output, const std::vector<std::int16_t>& samples, std::uint64_t request);
+    bool superseded(std::uint64_t request);
+
+    const QString modulePath_;
+
+    // Shared with the worker, under mutex_: the latest play or stop (an empty
+    // one) and how many there have been, which the worker checks between
+    // chunks.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<std::int16_t> pending_;
+    QByteArray clientName_;
+    std::uint64_t requests_ = 0;
+    bool quit_ = false;
+
+    std::thread worker_;
+};
