@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot_area.h"
+#include "plot_colours.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,7 +15,7 @@
 // pixels; a point lands in the pixel that contains its mapped position.
 class PlotImage final : public fourier::PlotArea {
 public:
-    explicit PlotImage(QColor background = Qt::white, QColor foreground = Qt::black);
+    explicit PlotImage(QColor background = kPlotBackground, QColor foreground = kPlotForeground);
 
     // Gives the area its size in logical pixels and the device pixel ratio of
     // its screen. What was drawn is kept, scaled to the new pixels.

@@ -1,7 +1,9 @@
 #include "form1.h"
 
+#include "accessible_descriptions.h"
 #include "drawing_run.h"
 #include "form1_layout.h"
+#include "picture_actions.h"
 #include "plot_box.h"
 #include "program_icon.h"
 
@@ -97,6 +99,9 @@ Form1::Form1(QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 
     Form1_Load();
+    wirePictureActions(*this);
+    describeOptions(*this);
+    describePlotAreas(*this);
 
     // Paint means the window system asking for the window to be drawn again
     // (first showing, uncovering, restoring), which reaches the native
@@ -186,14 +191,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::Form1_Load()
 {
-    Picture1->area().Scale(-50, 50, 50, -50);
-    Picture2->area().Scale(-50, 50, 50, -50);
+    fourier::setPlotScale(Picture1->area());
+    fourier::setPlotScale(Picture2->area());
 }
 
 void Form1::Form1_Paint()
 {
-    Picture1->area().Line(-50, 0, 50, 0, fourier::kDarkBlue);
+    fourier::drawAxis(Picture1->area());
     Picture1->update();
+    setShown({m_shown.run, true});
 }
 
 void Form1::Command1_Click()
@@ -204,9 +210,20 @@ void Form1::Command1_Click()
     fourier::drawingRun(options, Picture1->area(), Picture2->area());
     Picture1->update();
     Picture2->update();
+    setShown({options, false});
 }
 
 void Form1::Command3_Click()
 {
     QCoreApplication::exit(0);
+}
+
+// The copy, save and print actions take what is shown from here; a screen
+// reader hears of each change.
+void Form1::setShown(const fourier::Shown& shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    describePlotAreas(*this);
 }
