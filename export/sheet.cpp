@@ -28,14 +28,13 @@ void paintFrame(QPainter& painter, const Sheet& sheet, const SheetLayout& layout
 {
     painter.fillRect(QRectF(QPointF(), layout.size), kPaper);
     painter.setFont(sheet.font);
-    painter.setPen(kText);
+    painter.setBrush(Qt::NoBrush);
     for (std::size_t k = 0; k < sheet.panels.size(); ++k) {
+        painter.setPen(kText);
         painter.drawText(layout.headings[k], Qt::AlignLeft | Qt::AlignVCenter, sheet.panels[k].heading);
         painter.setPen(QPen(kFrame, 1.0));
-        painter.setBrush(Qt::NoBrush);
         // Just outside the picture, which is drawn over it.
         painter.drawRect(layout.pictures[k].adjusted(-0.5, -0.5, 0.5, 0.5));
-        painter.setPen(kText);
         picture(k, layout.pictures[k]);
     }
     painter.setPen(kText);
