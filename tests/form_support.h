@@ -35,8 +35,8 @@ inline QImage shownOnScreen(const PlotBox* box)
 {
     const QWidget* window = box->window();
     const QRect surface(box->mapTo(window, box->contentsRect().topLeft()), box->contentsRect().size());
-    const QPixmap grabbed = window->screen()->grabWindow(
-        window->winId(), surface.x(), surface.y(), surface.width(), surface.height());
+    const QPixmap grabbed
+        = window->screen()->grabWindow(window->winId(), surface.x(), surface.y(), surface.width(), surface.height());
     return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
 }
 

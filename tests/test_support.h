@@ -5,11 +5,16 @@
 #include "drawing_run.h"
 #include "plot_image.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QList>
 #include <QSize>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace testsupport {
@@ -79,6 +84,29 @@ inline QList<int> rowsHolding(const QImage& image, QRgb colour)
         }
     }
     return rows;
+}
+
+// Hands the next popup menu or modal dialog to `look` as soon as it shows,
+// then closes it; a modal one runs its own event loop, so this is how a
+// test sees it. Gives up after five seconds.
+inline void whenShown(const std::function<void(QWidget*)>& look)
+{
+    auto* poll = new QTimer;
+    auto triesLeft = std::make_shared<int>(500);
+    QObject::connect(poll, &QTimer::timeout, [poll, look, triesLeft] {
+        QWidget* shown = QApplication::activePopupWidget();
+        if (!shown)
+            shown = QApplication::activeModalWidget();
+        if (!shown && --*triesLeft > 0)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (shown) {
+            look(shown);
+            shown->close();
+        }
+    });
+    poll->start(10);
 }
 
 } // namespace testsupport

@@ -165,18 +165,6 @@ QString pdfInfo(const QString& file)
     return QString::fromUtf8(info.readAllStandardOutput());
 }
 
-// Closes the next message box as soon as it shows, keeping its text.
-void answerNextMessageBox(QString& text)
-{
-    QTimer::singleShot(0, [&text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        text = box->text();
-        box->done(QMessageBox::Ok);
-    });
-}
-
 // The drawing rendered back to pixels, at one pixel per logical pixel.
 QImage rendered(const QString& file, const QByteArray& format, QSize size)
 {
@@ -386,7 +374,10 @@ private slots:
         const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
         QString message;
-        answerNextMessageBox(message);
+        whenShown([&message](QWidget* shown) {
+            if (auto* box = qobject_cast<QMessageBox*>(shown))
+                message = box->text();
+        });
         const bool saved = saveFile(nullptr, path, pictureBytes(sheetAfter(0, false), PictureFormat::Svg));
 
         if (!nameIsFolder) {
