@@ -5,11 +5,13 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config git
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   libbenchmark-dev
   qt6-wayland
   xvfb xauth xdotool
+  xclip poppler-utils e2fsprogs
+  dbus-daemon dbus-bin at-spi2-core
   desktop-file-utils
   valgrind clang-format clang-tidy
 )
