@@ -4,6 +4,7 @@
 
 #include "drawing_run.h"
 #include "plot_image.h"
+#include "shown.h"
 
 #include <QApplication>
 #include <QImage>
@@ -39,7 +40,7 @@ inline fourier::OptionStates only(int option)
 inline void prepare(PlotImage& area, qreal dpr = 1.0)
 {
     area.setSurface(kSurface, dpr);
-    area.Scale(-50, 50, 50, -50);
+    fourier::setPlotScale(area);
 }
 
 // What one drawing run with the given option leaves on two fresh plot areas:

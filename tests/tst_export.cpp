@@ -165,50 +165,6 @@ QString pdfInfo(const QString& file)
     return QString::fromUtf8(info.readAllStandardOutput());
 }
 
-// The drawing rendered back to pixels, at one pixel per logical pixel.
-QImage rendered(const QString& file, const QByteArray& format, QSize size)
-{
-    if (format == "png")
-        return QImage(file).convertToFormat(QImage::Format_RGB32);
-    if (format == "svg") {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        QSvgRenderer(file).render(&painter);
-        return image;
-    }
-    QProcess pdftoppm;
-    pdftoppm.start("pdftoppm", {"-r", "96", "-png", "-singlefile", file, file});
-    pdftoppm.waitForFinished(10000);
-    return QImage(file + ".png").convertToFormat(QImage::Format_RGB32);
-}
-
-// Every pixel a picture shows in blue has ink in the rendering within a
-// pixel, and every inked pixel of the rendering is within a pixel of one.
-bool sameDrawing(const QImage& kept, const QImage& rendering, QPoint at)
-{
-    const auto near = [](const QImage& image, QPoint p, const std::function<bool(QRgb)>& wanted) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const QPoint q = p + QPoint(dx, dy);
-                if (image.rect().contains(q) && wanted(image.pixel(q)))
-                    return true;
-            }
-        }
-        return false;
-    };
-    for (int y = 0; y < kept.height(); ++y) {
-        for (int x = 0; x < kept.width(); ++x) {
-            const QPoint p(x, y);
-            if (kept.pixel(p) == kBlue && !near(rendering, p + at, inked))
-                return false;
-            if (inked(rendering.pixel(p + at)) && !near(kept, p, [](QRgb c) { return c != kWhite; }))
-                return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 class TestExport : public QObject {

@@ -1,4 +1,5 @@
 #include "descriptions.h"
+#include "export_support.h"
 #include "form_support.h"
 #include "picture_actions.h"
 #include "pictures.h"
@@ -96,10 +97,7 @@ private slots:
     void init()
     {
         form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(*form));
         QGuiApplication::clipboard()->clear();
     }
 
@@ -271,6 +269,11 @@ private slots:
             const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
             QCOMPARE(qvariant_cast<QImage>(copied->imageData()), sheetImage(both));
             QCOMPARE(copied->data("image/svg+xml"), pictureBytes(both, PictureFormat::Svg));
+            // The vector drawing, made anew from what the window shows, shows it.
+            const SheetLayout layout = layOut(both);
+            const QImage drawn = renderedSvg(copied->data("image/svg+xml"), layout.size.toSize());
+            QVERIFY(sameDrawing(form->Picture2->area().image(), drawn, layout.pictures[0].topLeft().toPoint()));
+            QVERIFY(sameDrawing(form->Picture1->area().image(), drawn, layout.pictures[1].topLeft().toPoint()));
         } else if (key == QKeySequence::Save) {
             QTRY_COMPARE(dialog, "QFileDialog");
             QCOMPARE(fileName, "fourier-15-terme.svg");
