@@ -89,10 +89,11 @@ inline QList<int> rowsHolding(const QImage& image, QRgb colour)
 
 // Hands the next popup menu or modal dialog to `look` as soon as it shows,
 // then closes it; a modal one runs its own event loop, so this is how a
-// test sees it. Gives up after five seconds.
+// test sees it. Gives up after five seconds. The application owns the poll,
+// so that one still waiting when the test ends goes with it.
 inline void whenShown(const std::function<void(QWidget*)>& look)
 {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(QCoreApplication::instance());
     auto triesLeft = std::make_shared<int>(500);
     QObject::connect(poll, &QTimer::timeout, [poll, look, triesLeft] {
         QWidget* shown = QApplication::activePopupWidget();
