@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot_area.h"
+#include "plot_colours.h"
 
 #include <QColor>
 #include <QImage>
@@ -17,7 +18,7 @@
 // its mapped position, above that the square is centred on it.
 class PlotImage final : public fourier::PlotArea {
 public:
-    explicit PlotImage(QColor background = Qt::white, QColor foreground = Qt::black);
+    explicit PlotImage(QColor background = kPlotBackground, QColor foreground = kPlotForeground);
 
     // Gives the area its size in logical pixels and the device pixel ratio of
     // its screen. What was drawn is kept, scaled to the new pixels.

@@ -18,6 +18,8 @@ test=(
   make git fonts-dejavu-core fontconfig libbenchmark-dev
   xvfb xauth xdotool x11-utils
   desktop-file-utils appstream lintian
+  xclip poppler-utils e2fsprogs
+  dbus-daemon dbus-bin at-spi2-core
   valgrind clang-format clang-tidy
   # The sound tests play to a private PulseAudio server, record it with
   # parec and read WAV files with sox.

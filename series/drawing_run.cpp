@@ -25,7 +25,7 @@ void drawingRun(const OptionStates& options, PlotArea& picture1, PlotArea& pictu
 
     double value = 0.0;
     // One component per term, but the upper area shows seven at the most.
-    for (int c = 1; c <= kComponentCount && c <= n; ++c) {
+    for (int c = 1; c <= componentsShown(n); ++c) {
         forEachSample([&](double i) {
             value = component(c, i);
             picture2.Line(plotCoordinate(i), plotCoordinate(value), kDarkBlue);

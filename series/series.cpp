@@ -42,6 +42,12 @@ double component(int c, double i)
     return k.amplitude * std::sin(omega * i);
 }
 
+ComponentTerm componentTerm(int c)
+{
+    const Component& k = kComponents[c - 1];
+    return {k.frequency / 2, k.amplitude < 0 ? -1 : 1};
+}
+
 double partialSum(int n, double i)
 {
     double s = kAmplitude * std::sin(((2 * kPi) * kFrequencyScale) * i);

@@ -9,11 +9,23 @@
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QRadioButton>
+#include <QTest>
 #include <QWindow>
 
 #include <algorithm>
 
 namespace testsupport {
+
+// Shows the window and waits until it is on the screen and active: keys
+// reach the active window only, as for a user.
+[[nodiscard]] inline bool showActive(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
 
 inline int checkedCount(const Form1& form)
 {

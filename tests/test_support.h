@@ -5,14 +5,20 @@
 #include "drawing_run.h"
 #include "plot_box.h"
 #include "plot_image.h"
+#include "shown.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QScreen>
 #include <QSize>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace testsupport {
@@ -37,7 +43,7 @@ inline fourier::OptionStates only(int option)
 inline void prepare(PlotImage& area, qreal dpr = 1.0)
 {
     area.setSurface(kSurface, dpr);
-    area.Scale(-50, 50, 50, -50);
+    fourier::setPlotScale(area);
 }
 
 // What one drawing run with the given option leaves on two fresh plot areas:
@@ -93,6 +99,30 @@ inline QImage shownOnScreen(const PlotBox* box)
     const QPixmap grabbed
         = window->screen()->grabWindow(window->winId(), surface.x(), surface.y(), surface.width(), surface.height());
     return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Hands the next popup menu or modal dialog to `look` as soon as it shows,
+// then closes it; a modal one runs its own event loop, so this is how a
+// test sees it. Gives up after five seconds. The application owns the poll,
+// so that one still waiting when the test ends goes with it.
+inline void whenShown(const std::function<void(QWidget*)>& look)
+{
+    auto* poll = new QTimer(QCoreApplication::instance());
+    auto triesLeft = std::make_shared<int>(500);
+    QObject::connect(poll, &QTimer::timeout, [poll, look, triesLeft] {
+        QWidget* shown = QApplication::activePopupWidget();
+        if (!shown)
+            shown = QApplication::activeModalWidget();
+        if (!shown && --*triesLeft > 0)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (shown) {
+            look(shown);
+            shown->close();
+        }
+    });
+    poll->start(10);
 }
 
 } // namespace testsupport

@@ -268,10 +268,7 @@ private slots:
         const bool trace = qEnvironmentVariableIsSet("FOURIER_STORM_TRACE");
 
         Form1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(showActive(form));
         const QSize home = form.size();
         QSignalSpy exitClicks(form.Command3, &QPushButton::clicked);
 

@@ -58,11 +58,7 @@ private slots:
     void init()
     {
         form = std::make_unique<Form1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        // Keys reach the active window only, as for a user.
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(showActive(*form));
     }
 
     void cleanup() { form.reset(); }

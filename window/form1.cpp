@@ -1,8 +1,10 @@
 #include "form1.h"
 
+#include "accessible_descriptions.h"
 #include "drawing_run.h"
 #include "form1_keys.h"
 #include "form1_layout.h"
+#include "picture_actions.h"
 #include "plot_box.h"
 #include "program_icon.h"
 
@@ -98,6 +100,9 @@ Form1::Form1(QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 
     Form1_Load();
+    wirePictureActions(*this);
+    describeOptions(*this);
+    describePlotAreas(*this);
 
     // Paint means the window system asking for the window to be drawn again
     // (first showing, uncovering, restoring), which reaches the native
@@ -151,14 +156,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::Form1_Load()
 {
-    Picture1->area().Scale(-50, 50, 50, -50);
-    Picture2->area().Scale(-50, 50, 50, -50);
+    fourier::setPlotScale(Picture1->area());
+    fourier::setPlotScale(Picture2->area());
 }
 
 void Form1::Form1_Paint()
 {
-    Picture1->area().Line(-50, 0, 50, 0, fourier::kDarkBlue);
+    fourier::drawAxis(Picture1->area());
     Picture1->showChanges();
+    setShown({m_shown.run, true});
 }
 
 void Form1::Command1_Click()
@@ -169,9 +175,20 @@ void Form1::Command1_Click()
     fourier::drawingRun(options, Picture1->area(), Picture2->area());
     Picture1->showChanges();
     Picture2->showChanges();
+    setShown({options, false});
 }
 
 void Form1::Command3_Click()
 {
     QCoreApplication::exit(0);
+}
+
+// The copy, save and print actions take what is shown from here; a screen
+// reader hears of each change.
+void Form1::setShown(const fourier::Shown& shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    describePlotAreas(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shown.h"
 #include "term_count.h"
 
 #include <QWidget>
@@ -26,6 +27,9 @@ public:
     QPushButton* Command1 = nullptr; // "Darstellen"
     QPushButton* Command3 = nullptr; // "&Exit"
 
+    // What the plot areas show now.
+    const fourier::Shown& shown() const { return m_shown; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -36,4 +40,7 @@ private:
     void Form1_Paint();
     void Command1_Click();
     void Command3_Click();
+
+    void setShown(const fourier::Shown& shown);
+    fourier::Shown m_shown;
 };

@@ -1,0 +1,53 @@
+// Taking a 30-term picture of both plot areas away: the vector drawings for
+// SVG and PDF, and the copy to the clipboard (PNG and SVG).
+#include "export_support.h"
+#include "pictures.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kThirtyTerms = 6;
+
+void BM_Svg(benchmark::State& state)
+{
+    const Sheet sheet = testsupport::sheetAfter(kThirtyTerms, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pictureBytes(sheet, PictureFormat::Svg));
+}
+BENCHMARK(BM_Svg)->Unit(benchmark::kMillisecond);
+
+void BM_Pdf(benchmark::State& state)
+{
+    const Sheet sheet = testsupport::sheetAfter(kThirtyTerms, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pictureBytes(sheet, PictureFormat::Pdf));
+}
+BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
+
+void BM_CopyToClipboard(benchmark::State& state)
+{
+    const Sheet sheet = testsupport::sheetAfter(kThirtyTerms, true);
+    for (auto _ : state) {
+        copyPicture(sheet);
+        benchmark::DoNotOptimize(QGuiApplication::clipboard()->mimeData());
+    }
+}
+BENCHMARK(BM_CopyToClipboard)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

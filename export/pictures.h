@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sheet.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+class QMimeData;
+class QPrinter;
+class QWidget;
+
+// The sheet in the formats it is taken away in.
+enum class PictureFormat { Png, Svg, Pdf };
+
+struct PictureFormatRow {
+    PictureFormat format;
+    const char* suffix;
+    const char* filter; // for the file dialog
+};
+
+inline constexpr std::array<PictureFormatRow, 3> kPictureFormats{{
+    {PictureFormat::Svg, "svg", "SVG-Vektorgrafik (*.svg)"},
+    {PictureFormat::Pdf, "pdf", "PDF-Dokument (*.pdf)"},
+    {PictureFormat::Png, "png", "PNG-Bild (*.png)"},
+}};
+
+// The file's contents: PNG holds the kept pixels; SVG and PDF are vector
+// drawings the size of the sheet on a screen of 96 dots per inch.
+QByteArray pictureBytes(const Sheet& sheet, PictureFormat format);
+
+// PNG and SVG, for the clipboard.
+QMimeData* pictureMimeData(const Sheet& sheet);
+
+// Prints the sheet on one page, fitted to it; false if the printer could not start.
+bool printSheet(const Sheet& sheet, QPrinter& printer);
+
+// What the user does: copies to the clipboard; saves after asking for a file
+// (nothing is written without one); prints after the print dialog.
+void copyPicture(const Sheet& sheet);
+void savePictureAs(QWidget* parent, const Sheet& sheet, const QString& fileStem);
+void printPicture(QWidget* parent, const Sheet& sheet);

@@ -1,0 +1,97 @@
+#include "sheet.h"
+
+#include "painter_area.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr qreal kMargin = 8;
+constexpr qreal kHeadingGap = 4; // between a heading and its picture
+const QColor kFrame{128, 128, 128};
+const QColor kText{Qt::black};
+const QColor kPaper{Qt::white};
+
+qreal devicePixelRatio(const Sheet& sheet)
+{
+    return sheet.panels.empty() ? 1.0 : sheet.panels.front().pixels.devicePixelRatio();
+}
+
+// Draws everything but the pictures' contents; `picture(k, rect)` draws panel k's.
+void paintFrame(QPainter& painter, const Sheet& sheet, const SheetLayout& layout,
+    const std::function<void(std::size_t, const QRectF&)>& picture)
+{
+    painter.fillRect(QRectF(QPointF(), layout.size), kPaper);
+    painter.setFont(sheet.font);
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t k = 0; k < sheet.panels.size(); ++k) {
+        painter.setPen(kText);
+        painter.drawText(layout.headings[k], Qt::AlignLeft | Qt::AlignVCenter, sheet.panels[k].heading);
+        painter.setPen(QPen(kFrame, 1.0));
+        // Just outside the picture, which is drawn over it.
+        painter.drawRect(layout.pictures[k].adjusted(-0.5, -0.5, 0.5, 0.5));
+        picture(k, layout.pictures[k]);
+    }
+    painter.setPen(kText);
+    painter.drawText(layout.choiceLine, Qt::AlignLeft | Qt::AlignVCenter, sheet.choiceLine);
+}
+
+} // namespace
+
+SheetLayout layOut(const Sheet& sheet)
+{
+    const qreal dpr = devicePixelRatio(sheet);
+    const auto onDevicePixel = [dpr](qreal v) { return std::ceil(v * dpr) / dpr; };
+    const QFontMetricsF metrics(sheet.font);
+    const qreal lineHeight = std::ceil(metrics.height());
+
+    SheetLayout layout;
+    qreal width = metrics.horizontalAdvance(sheet.choiceLine);
+    qreal y = kMargin;
+    for (const Sheet::Panel& panel : sheet.panels) {
+        const QSizeF size = panel.pixels.deviceIndependentSize();
+        layout.headings.emplace_back(kMargin, y, size.width(), lineHeight);
+        y = onDevicePixel(y + lineHeight + kHeadingGap);
+        layout.pictures.emplace_back(QPointF(onDevicePixel(kMargin), y), size);
+        y += size.height() + kMargin;
+        width = std::max({width, size.width(), metrics.horizontalAdvance(panel.heading)});
+    }
+    layout.choiceLine = QRectF(kMargin, y, width, lineHeight);
+    layout.size = QSizeF(onDevicePixel(width + 2 * kMargin), onDevicePixel(y + lineHeight + kMargin));
+    return layout;
+}
+
+QImage sheetImage(const Sheet& sheet)
+{
+    const SheetLayout layout = layOut(sheet);
+    const qreal dpr = devicePixelRatio(sheet);
+    QImage image((layout.size * dpr).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    QPainter painter(&image);
+    paintFrame(painter, sheet, layout,
+        [&](std::size_t k, const QRectF& rect) { painter.drawImage(rect.topLeft(), sheet.panels[k].pixels); });
+    return image;
+}
+
+void paintSheet(QPainter& painter, const Sheet& sheet, const QRectF& target)
+{
+    const SheetLayout layout = layOut(sheet);
+    const qreal scale = std::min(target.width() / layout.size.width(), target.height() / layout.size.height());
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintFrame(painter, sheet, layout, [&](std::size_t k, const QRectF& rect) {
+        PainterArea area(painter, rect);
+        fourier::NoArea elsewhere;
+        const bool lower = sheet.panels[k].area == Sheet::Area::Picture1;
+        fourier::replay(sheet.shown, lower ? static_cast<fourier::PlotArea&>(area) : elsewhere,
+            lower ? static_cast<fourier::PlotArea&>(elsewhere) : area);
+    });
+    painter.restore();
+}

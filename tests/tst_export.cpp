@@ -1,0 +1,354 @@
+#include "export_support.h"
+#include "pictures.h"
+#include "recording_area.h"
+#include "samples.h"
+#include "save_file.h"
+#include "shown.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace fourier;
+using namespace testsupport;
+
+namespace {
+
+using Curve = QList<QPointF>;
+
+// The curves the drawing run hands to an area, in its order: the pen's
+// start and each segment's end, mapped into `rect` with the area's own Scale.
+QList<Curve> expectedCurves(const std::vector<PlotOp>& log, int area, const QRectF& rect)
+{
+    QList<Curve> curves;
+    QPointF origin;
+    QPointF perUnit;
+    QPointF pen;
+    bool joined = false;
+    const auto map = [&](float x, float y) {
+        return QPointF(
+            rect.left() + (double(x) - origin.x()) * perUnit.x(), rect.top() + (double(y) - origin.y()) * perUnit.y());
+    };
+    for (const PlotOp& op : log) {
+        if (op.area != area)
+            continue;
+        switch (op.kind) {
+        case PlotOp::Scale:
+            origin = QPointF(op.x1, op.y1);
+            perUnit = QPointF(rect.width() / (double(op.x2) - op.x1), rect.height() / (double(op.y2) - op.y1));
+            break;
+        case PlotOp::Cls:
+        case PlotOp::PSet:
+            pen = QPointF(op.x1, op.y1);
+            joined = false;
+            break;
+        case PlotOp::LineBetween:
+            pen = QPointF(op.x1, op.y1);
+            joined = false;
+            [[fallthrough]];
+        case PlotOp::LineTo:
+            if (!joined)
+                curves.append(Curve{map(float(pen.x()), float(pen.y()))});
+            curves.last().append(map(op.x2, op.y2));
+            pen = QPointF(op.x2, op.y2);
+            joined = true;
+            break;
+        }
+    }
+    return curves;
+}
+
+// All curves of a sheet as the drawing run draws them, upper area first.
+QList<Curve> expectedCurves(const Sheet& sheet)
+{
+    std::vector<PlotOp> log;
+    RecordingArea picture1(1, log);
+    RecordingArea picture2(2, log);
+    replay(sheet.shown, picture1, picture2);
+    const SheetLayout layout = layOut(sheet);
+    return expectedCurves(log, 2, layout.pictures[0]) + expectedCurves(log, 1, layout.pictures[1]);
+}
+
+// The polylines of an SVG drawing, with the stroke colour they are drawn in.
+QList<std::pair<QString, Curve>> svgPolylines(const QByteArray& svg)
+{
+    QList<std::pair<QString, Curve>> lines;
+    QStringList strokes{QString()};
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g"))
+            strokes.push_back(xml.attributes().value("stroke").toString());
+        else if (xml.isEndElement() && xml.name() == QLatin1String("g"))
+            strokes.pop_back();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("polyline")) {
+            Curve curve;
+            for (const QString& pair : xml.attributes().value("points").toString().split(' ', Qt::SkipEmptyParts)) {
+                const QStringList xy = pair.split(',');
+                curve.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
+            }
+            lines.append({strokes.last(), curve});
+        }
+    }
+    return lines;
+}
+
+// The page contents of a PDF file, inflated: its compressed streams other
+// than embedded fonts.
+QList<QByteArray> pdfContents(const QByteArray& pdf)
+{
+    QList<QByteArray> contents;
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream\n", at)) >= 0) {
+        const QByteArray dictionary = pdf.mid(pdf.lastIndexOf("obj", at), at - pdf.lastIndexOf("obj", at));
+        at += 7;
+        const qsizetype end = pdf.indexOf("endstream", at);
+        if (dictionary.contains("/FlateDecode") && !dictionary.contains("/Length1")) {
+            // qUncompress wants the expected size in front; it grows the buffer as needed.
+            contents.append(qUncompress(QByteArray("\x00\x01\x00\x00", 4) + pdf.mid(at, end - at)));
+        }
+        at = end + 9; // past "endstream"
+    }
+    return contents;
+}
+
+// How many segments each stroked open path of lines has.
+QList<int> pdfStrokedSegments(const QByteArray& pdf)
+{
+    QList<int> paths;
+    for (const QByteArray& content : pdfContents(pdf)) {
+        int segments = -1;
+        for (const QByteArray& line : content.split('\n')) {
+            if (line.endsWith(" m"))
+                segments = 0;
+            else if (line.endsWith(" l") && segments >= 0)
+                ++segments;
+            else if (line == "S" && segments >= 0)
+                paths.append(segments);
+            // A closed path is a frame, not a curve.
+            if (line == "h" || line == "S" || line == "f" || line == "n")
+                segments = -1;
+        }
+    }
+    return paths;
+}
+
+QList<int> segmentCounts(const QList<Curve>& curves)
+{
+    QList<int> counts;
+    for (const Curve& curve : curves)
+        counts.append(int(curve.size()) - 1);
+    return counts;
+}
+
+QString pdfInfo(const QString& file)
+{
+    QProcess info;
+    info.start("pdfinfo", {file});
+    if (!info.waitForFinished(10000) || info.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(info.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void curves_data()
+    {
+        QTest::addColumn<std::optional<int>>("option");
+        QTest::addColumn<bool>("axis");
+        QTest::newRow("before any run, axis") << std::optional<int>() << true;
+        QTest::newRow("1 term") << std::optional(0) << false;
+        QTest::newRow("4 terms, axis") << std::optional(3) << true;
+        QTest::newRow("30 terms") << std::optional(6) << false;
+    }
+
+    // The SVG holds each curve as the drawing run's segments, at its
+    // coordinates (as far as the six digits Qt writes reach), in its colour.
+    void curves()
+    {
+        QFETCH(std::optional<int>, option);
+        QFETCH(bool, axis);
+        const Sheet sheet = sheetAfter(option, axis);
+        const QList<Curve> expected = expectedCurves(sheet);
+        const auto polylines = svgPolylines(pictureBytes(sheet, PictureFormat::Svg));
+        QCOMPARE(polylines.size(), expected.size());
+        for (qsizetype c = 0; c < expected.size(); ++c) {
+            const auto& [stroke, curve] = polylines[c];
+            QCOMPARE(stroke, QColor(kBlue).name());
+            QCOMPARE(curve.size(), expected[c].size());
+            for (qsizetype p = 0; p < curve.size(); ++p) {
+                const QPointF miss = curve[p] - expected[c][p];
+                QVERIFY2(std::abs(miss.x()) < 1e-3 && std::abs(miss.y()) < 1e-3,
+                    qPrintable(
+                        QString("curve %1, point %2 is off by (%3, %4)").arg(c).arg(p).arg(miss.x()).arg(miss.y())));
+            }
+        }
+        if (option)
+            QCOMPARE(segmentCounts(expected).first(), kSampleCount);
+    }
+
+    void pdf_data() { curves_data(); }
+
+    // A valid PDF file of one page whose curves are stroked paths, no image.
+    void pdf()
+    {
+        QFETCH(std::optional<int>, option);
+        QFETCH(bool, axis);
+        const Sheet sheet = sheetAfter(option, axis);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("sheet.pdf");
+        QVERIFY(saveFile(nullptr, file, pictureBytes(sheet, PictureFormat::Pdf)));
+        QVERIFY(pdfInfo(file).contains(QRegularExpression("Pages: +1\n")));
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        const QByteArray pdf = read.readAll();
+        QVERIFY(!pdf.contains("/Subtype /Image"));
+        QCOMPARE(pdfStrokedSegments(pdf), segmentCounts(expectedCurves(sheet)));
+    }
+
+    // Printing to a file: one page, the pictures fitted to it as paths.
+    void printToFile()
+    {
+        const Sheet sheet = sheetAfter(5, true);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("printed.pdf"));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QVERIFY(printSheet(sheet, printer));
+        const QString info = pdfInfo(printer.outputFileName());
+        const QSize a4 = QPageSize(QPageSize::A4).sizePoints();
+        QVERIFY2(info.contains(QRegularExpression(QString("Page size: +%1 x %2 pts").arg(a4.width()).arg(a4.height()))),
+            qPrintable(info));
+        QFile read(printer.outputFileName());
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        const QByteArray pdf = read.readAll();
+        QVERIFY(!pdf.contains("/Subtype /Image"));
+        QCOMPARE(pdfStrokedSegments(pdf), segmentCounts(expectedCurves(sheet)));
+    }
+
+    void png_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("96 dpi") << 1.0;
+        QTest::newRow("144 dpi") << 1.5;
+        QTest::newRow("192 dpi") << 2.0;
+    }
+
+    // The PNG holds the plot areas' kept images pixel for pixel.
+    void png()
+    {
+        QFETCH(qreal, dpr);
+        const Sheet sheet = sheetAfter(5, true, dpr);
+        const QImage png = QImage::fromData(pictureBytes(sheet, PictureFormat::Png), "PNG");
+        const SheetLayout layout = layOut(sheet);
+        QCOMPARE(png.size(), (layout.size * dpr).toSize());
+        for (std::size_t k = 0; k < sheet.panels.size(); ++k) {
+            const QImage& kept = sheet.panels[k].pixels;
+            const QRect device(layout.pictures[k].topLeft().toPoint() * dpr, kept.size());
+            QCOMPARE(QPointF(device.topLeft()), layout.pictures[k].topLeft() * dpr);
+            QImage shown = png.copy(device).convertToFormat(kept.format());
+            shown.setDevicePixelRatio(dpr);
+            QCOMPARE(shown, kept);
+        }
+    }
+
+    void savedFilesShowThePictures_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << QByteArray("png");
+        QTest::newRow("svg") << QByteArray("svg");
+        QTest::newRow("pdf") << QByteArray("pdf");
+    }
+
+    // Each file, rendered back, shows the curves where the window does.
+    void savedFilesShowThePictures()
+    {
+        QFETCH(QByteArray, format);
+        const Sheet sheet = sheetAfter(1, true);
+        const PictureFormatRow& row = *std::find_if(kPictureFormats.begin(), kPictureFormats.end(),
+            [&](const PictureFormatRow& r) { return format == r.suffix; });
+        QTemporaryDir dir;
+        const QString file = dir.filePath("sheet." + format);
+        QVERIFY(saveFile(nullptr, file, pictureBytes(sheet, row.format)));
+        const SheetLayout layout = layOut(sheet);
+        const QImage rendering = rendered(file, format, layout.size.toSize());
+        // A PDF page is measured in points, which may round up by a pixel.
+        const QSize off = rendering.size() - layout.size.toSize();
+        QVERIFY(off.width() >= 0 && off.width() <= 1 && off.height() >= 0 && off.height() <= 1);
+        for (std::size_t k = 0; k < sheet.panels.size(); ++k)
+            QVERIFY(sameDrawing(sheet.panels[k].pixels, rendering, layout.pictures[k].topLeft().toPoint()));
+    }
+
+    void saveFailures_data()
+    {
+        QTest::addColumn<bool>("nameIsFolder");
+        QTest::newRow("folder not writable") << false;
+        QTest::newRow("name is a folder") << true;
+    }
+
+    // Nothing is left behind, one message names the file and says why, and
+    // what was there before stays.
+    void saveFailures()
+    {
+        QFETCH(bool, nameIsFolder);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("pictures");
+        QVERIFY(QDir().mkdir(folder));
+        QString path = folder + "/fourier.svg";
+        QString reason;
+        if (nameIsFolder) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            // Closed to everyone; root passes permissions by, but not an immutable folder.
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            if (geteuid() == 0)
+                QCOMPARE(QProcess::execute("chattr", {"+i", folder}), 0);
+            const int probe = ::open(qPrintable(folder + "/probe"), O_WRONLY | O_CREAT, 0644);
+            QCOMPARE(probe, -1);
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+        }
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        QString message;
+        whenShown([&message](QWidget* shown) {
+            if (auto* box = qobject_cast<QMessageBox*>(shown))
+                message = box->text();
+        });
+        const bool saved = saveFile(nullptr, path, pictureBytes(sheetAfter(0, false), PictureFormat::Svg));
+
+        if (!nameIsFolder) {
+            if (geteuid() == 0)
+                QProcess::execute("chattr", {"-i", folder});
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+        QCOMPARE(QFileInfo(path).isDir(), nameIsFolder);
+        QVERIFY2(message.contains(path), qPrintable(message));
+        const QString said = message.section(":\n", 1);
+        QVERIFY2(!said.isEmpty() && (reason.isEmpty() || said == reason), qPrintable(message));
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sheet.h"
+
+#include <vector>
+
+class Form1;
+class PlotBox;
+
+// The plot areas as they are taken away, top to bottom, with what they show now.
+Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes);
+
+// Each plot area's context menu (right click, the Menu key, Shift+F10) acts
+// on that area; the window's standard shortcuts act on both.
+void wirePictureActions(Form1& form);
