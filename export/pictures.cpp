@@ -4,9 +4,6 @@
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -15,10 +12,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QSvgGenerator>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -73,33 +67,6 @@ QByteArray pdfBytes(const Sheet& sheet)
     return bytes;
 }
 
-const PictureFormatRow& formatOf(const QString& suffix, const QString& filter)
-{
-    for (const PictureFormatRow& row : kPictureFormats) {
-        if (suffix.compare(QLatin1String(row.suffix), Qt::CaseInsensitive) == 0)
-            return row;
-    }
-    const auto chosen = std::find_if(kPictureFormats.begin(), kPictureFormats.end(),
-        [&](const PictureFormatRow& row) { return filter == QLatin1String(row.filter); });
-    return chosen != kPictureFormats.end() ? *chosen : kPictureFormats.front();
-}
-
-// Qt's own file dialog keeps its history and last folder in the user's
-// settings. The program keeps nothing from one run to the next, so for this
-// run those settings live in a folder that goes when the program ends.
-void keepDialogSettingsForThisRun()
-{
-    static QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-}
-
-QString startingFolder()
-{
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-}
-
 } // namespace
 
 QByteArray pictureBytes(const Sheet& sheet, PictureFormat format)
@@ -140,20 +107,9 @@ void copyPicture(const Sheet& sheet)
 
 void savePictureAs(QWidget* parent, const Sheet& sheet, const QString& fileStem)
 {
-    keepDialogSettingsForThisRun();
-    QStringList filters;
-    for (const PictureFormatRow& row : kPictureFormats)
-        filters << QLatin1String(row.filter);
-    const PictureFormatRow& first = kPictureFormats.front();
-    QString filter = QLatin1String(first.filter);
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Bild speichern unter"),
-        QDir(startingFolder()).filePath(fileStem + '.' + QLatin1String(first.suffix)), filters.join(";;"), &filter);
-    if (path.isEmpty())
-        return;
-    const PictureFormatRow& format = formatOf(QFileInfo(path).suffix(), filter);
-    if (QFileInfo(path).suffix().compare(QLatin1String(format.suffix), Qt::CaseInsensitive) != 0)
-        path += '.' + QLatin1String(format.suffix);
-    saveFile(parent, path, pictureBytes(sheet, format.format));
+    if (const auto choice = chooseSaveFile(parent, QStringLiteral("Bild speichern unter"), fileStem, kPictureFileTypes,
+            QStandardPaths::PicturesLocation))
+        saveFile(parent, choice->path, pictureBytes(sheet, kPictureFormats[choice->type]));
 }
 
 void printPicture(QWidget* parent, const Sheet& sheet)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "save_file.h"
 #include "sheet.h"
 
 #include <QByteArray>
@@ -14,16 +15,13 @@ class QWidget;
 // The sheet in the formats it is taken away in.
 enum class PictureFormat { Png, Svg, Pdf };
 
-struct PictureFormatRow {
-    PictureFormat format;
-    const char* suffix;
-    const char* filter; // for the file dialog
-};
-
-inline constexpr std::array<PictureFormatRow, 3> kPictureFormats{{
-    {PictureFormat::Svg, "svg", "SVG-Vektorgrafik (*.svg)"},
-    {PictureFormat::Pdf, "pdf", "PDF-Dokument (*.pdf)"},
-    {PictureFormat::Png, "png", "PNG-Bild (*.png)"},
+// The file dialog offers them in this order.
+inline constexpr std::array<PictureFormat, 3> kPictureFormats{
+    PictureFormat::Svg, PictureFormat::Pdf, PictureFormat::Png};
+inline constexpr std::array<FileType, 3> kPictureFileTypes{{
+    {"svg", "SVG-Vektorgrafik (*.svg)"},
+    {"pdf", "PDF-Dokument (*.pdf)"},
+    {"png", "PNG-Bild (*.png)"},
 }};
 
 // The file's contents: PNG holds the kept pixels; SVG and PDF are vector

@@ -7,12 +7,15 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -285,11 +288,11 @@ private slots:
     {
         QFETCH(QByteArray, format);
         const Sheet sheet = sheetAfter(1, true);
-        const PictureFormatRow& row = *std::find_if(kPictureFormats.begin(), kPictureFormats.end(),
-            [&](const PictureFormatRow& r) { return format == r.suffix; });
+        const auto type = std::find_if(
+            kPictureFileTypes.begin(), kPictureFileTypes.end(), [&](const FileType& t) { return format == t.suffix; });
         QTemporaryDir dir;
         const QString file = dir.filePath("sheet." + format);
-        QVERIFY(saveFile(nullptr, file, pictureBytes(sheet, row.format)));
+        QVERIFY(saveFile(nullptr, file, pictureBytes(sheet, kPictureFormats[type - kPictureFileTypes.begin()])));
         const SheetLayout layout = layOut(sheet);
         const QImage rendering = rendered(file, format, layout.size.toSize());
         // A PDF page is measured in points, which may round up by a pixel.
@@ -297,6 +300,53 @@ private slots:
         QVERIFY(off.width() >= 0 && off.width() <= 1 && off.height() >= 0 && off.height() <= 1);
         for (std::size_t k = 0; k < sheet.panels.size(); ++k)
             QVERIFY(sameDrawing(sheet.panels[k].pixels, rendering, layout.pictures[k].topLeft().toPoint()));
+    }
+
+    // What the file dialog hands back for a name typed with a type chosen:
+    // a missing suffix comes from the type, a known one decides the type.
+    void chooseSaveFile_data()
+    {
+        QTest::addColumn<QString>("typed"); // empty: the name proposed
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("type");
+        QTest::newRow("proposed") << "" << 0 << "fourier-15-terme.svg" << 0;
+        QTest::newRow("no suffix, PDF chosen") << "bild" << 1 << "bild.pdf" << 1;
+        QTest::newRow("no suffix, PNG chosen") << "bild" << 2 << "bild.png" << 2;
+        QTest::newRow("PNG typed, SVG chosen") << "bild.PNG" << 0 << "bild.PNG" << 2;
+        QTest::newRow("other suffix, PDF chosen") << "bild.v2" << 1 << "bild.v2" << 1;
+    }
+
+    void chooseSaveFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, chosen);
+        QFETCH(QString, file);
+        QFETCH(int, type);
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        const auto restoreHome = qScopeGuard([&realHome] { qputenv("HOME", realHome); });
+        qputenv("HOME", home.path().toLocal8Bit());
+        QStringList offered;
+        whenShown([&](QWidget* shown) {
+            auto* dialog = qobject_cast<QFileDialog*>(shown);
+            QVERIFY(dialog);
+            offered = dialog->nameFilters();
+            // As the user chooses the type: in the dialog's list of types.
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            QVERIFY(types);
+            for (int step = 0; step < chosen; ++step)
+                QTest::keyClick(types, Qt::Key_Down);
+            if (!typed.isEmpty())
+                dialog->selectFile(home.filePath(typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const auto choice = ::chooseSaveFile(
+            nullptr, "Speichern", "fourier-15-terme", kPictureFileTypes, QStandardPaths::PicturesLocation);
+        QVERIFY(choice);
+        QCOMPARE(offered.size(), int(kPictureFileTypes.size()));
+        QCOMPARE(choice->path, home.filePath(file));
+        QCOMPARE(int(choice->type), type);
     }
 
     void saveFailures_data()

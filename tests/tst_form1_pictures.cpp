@@ -278,8 +278,8 @@ private slots:
             QTRY_COMPARE(dialog, "QFileDialog");
             QCOMPARE(fileName, "fourier-15-terme.svg");
             QStringList offered;
-            for (const PictureFormatRow& row : kPictureFormats)
-                offered << row.filter;
+            for (const FileType& type : kPictureFileTypes)
+                offered << type.filter;
             QCOMPARE(filters, offered);
             // The file dialog's history stays in this run.
             QCOMPARE(QFileInfo(settings).lastModified(), settingsBefore);
