@@ -1,9 +1,9 @@
 #include "descriptions.h"
 #include "export_support.h"
 #include "form_support.h"
-#include "picture_actions.h"
 #include "pictures.h"
 #include "plot_box.h"
+#include "plot_menus.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -182,9 +182,15 @@ private slots:
     {
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("menu"); // a separator shows as ""
+        const QStringList pictures{"Bild kopieren", "Bild speichern unter \u2026", "Drucken \u2026", ""};
+        const QStringList upper = pictures + QStringList{"Aufbau anh\u00f6ren", "Ton speichern unter \u2026"};
+        const QStringList lower
+            = pictures + QStringList{"Summe anh\u00f6ren", "Aufbau anh\u00f6ren", "Ton speichern unter \u2026"};
         for (int picture : {2, 1}) {
             for (const char* how : {"right click", "Shift+F10", "Menu key"})
-                QTest::addRow("Picture%d, %s", picture, how) << picture << QString(how);
+                QTest::addRow("Picture%d, %s", picture, how)
+                    << picture << QString(how) << (picture == 2 ? upper : lower);
         }
     }
 
@@ -193,6 +199,7 @@ private slots:
     {
         QFETCH(int, picture);
         QFETCH(QString, how);
+        QFETCH(QStringList, menu);
         if (how == "Menu key" && !onXcb())
             QSKIP("the window system turns the Menu key into a menu request");
         darstellenAndRepaint(3);
@@ -224,7 +231,7 @@ private slots:
             runOnX("xdotool", {"key", "Menu"});
         QTRY_VERIFY(!entries.isEmpty());
 
-        QCOMPARE(entries, QStringList({"Bild kopieren", "Bild speichern unter \u2026", "Drucken \u2026"}));
+        QCOMPARE(entries, menu);
         QVERIFY(menuAt.intersects(QRect(area->mapToGlobal(QPoint()), area->size())));
         const QImage copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
         QCOMPARE(copied, sheetImage(sheetOf(*form, {area})));

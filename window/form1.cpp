@@ -4,9 +4,10 @@
 #include "drawing_run.h"
 #include "form1_keys.h"
 #include "form1_layout.h"
-#include "picture_actions.h"
 #include "plot_box.h"
+#include "plot_menus.h"
 #include "program_icon.h"
+#include "sound_actions.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -100,7 +101,7 @@ Form1::Form1(QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 
     Form1_Load();
-    wirePictureActions(*this);
+    wirePlotMenus(*this, *new SoundActions(this));
     describeOptions(*this);
     describePlotAreas(*this);
 
@@ -169,13 +170,19 @@ void Form1::Form1_Paint()
 
 void Form1::Command1_Click()
 {
-    fourier::OptionStates options{};
-    for (std::size_t o = 0; o < Options.size(); ++o)
-        options[o] = Options[o]->isChecked();
+    const fourier::OptionStates options = optionStates();
     fourier::drawingRun(options, Picture1->area(), Picture2->area());
     Picture1->showChanges();
     Picture2->showChanges();
     setShown({options, false});
+}
+
+fourier::OptionStates Form1::optionStates() const
+{
+    fourier::OptionStates states{};
+    for (std::size_t o = 0; o < Options.size(); ++o)
+        states[o] = Options[o]->isChecked();
+    return states;
 }
 
 void Form1::Command3_Click()

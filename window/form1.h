@@ -27,6 +27,8 @@ public:
     QPushButton* Command1 = nullptr; // "Darstellen"
     QPushButton* Command3 = nullptr; // "&Exit"
 
+    // The option buttons' states now.
+    fourier::OptionStates optionStates() const;
     // What the plot areas show now.
     const fourier::Shown& shown() const { return m_shown; }
 

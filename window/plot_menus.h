@@ -6,10 +6,11 @@
 
 class Form1;
 class PlotBox;
+class SoundActions;
 
 // The plot areas as they are taken away, top to bottom, with what they show now.
 Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes);
 
 // Each plot area's context menu (right click, the Menu key, Shift+F10) acts
-// on that area; the window's standard shortcuts act on both.
-void wirePictureActions(Form1& form);
+// on that area; the window's shortcuts act on both.
+void wirePlotMenus(Form1& form, SoundActions& sound);

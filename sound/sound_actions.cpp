@@ -1,0 +1,74 @@
+#include "sound_actions.h"
+
+#include "save_file.h"
+#include "sound_player.h"
+#include "tone.h"
+#include "wav.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+#include <array>
+#include <span>
+
+namespace {
+
+constexpr std::array<FileType, 1> kToneFileTypes{{{"wav", "WAV-Ton (*.wav)"}}};
+
+void saveToneAs(QWidget* window, std::span<const std::int16_t> samples, const QString& fileStem)
+{
+    const auto choice = chooseSaveFile(
+        window, QStringLiteral("Ton speichern unter"), fileStem, kToneFileTypes, QStandardPaths::MusicLocation);
+    if (!choice)
+        return;
+    const std::vector<std::uint8_t> wav = fourier::wavFile(samples);
+    saveFile(window, choice->path, QByteArray(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size())));
+}
+
+} // namespace
+
+SoundActions::SoundActions(QWidget* window)
+    : QObject(window)
+    , m_window(window)
+    , m_player(new SoundPlayer(this))
+{
+    connect(m_player, &SoundPlayer::noOutput, this, &SoundActions::reportNoOutput);
+}
+
+void SoundActions::playSum(int n)
+{
+    m_player->play(fourier::sumTone(n));
+}
+
+void SoundActions::playBuildUp()
+{
+    m_player->play(fourier::buildUpTone());
+}
+
+void SoundActions::stop()
+{
+    m_player->stop();
+}
+
+void SoundActions::saveSumAs(int n, const QString& fileStem)
+{
+    saveToneAs(m_window, fourier::sumTone(n), fileStem);
+}
+
+void SoundActions::saveBuildUpAs()
+{
+    saveToneAs(m_window, fourier::buildUpTone(), QStringLiteral("fourier-aufbau"));
+}
+
+// One message at a time: pressing again while it shows adds no second one.
+void SoundActions::reportNoOutput()
+{
+    if (m_noOutput) {
+        m_noOutput->raise();
+        return;
+    }
+    m_noOutput = new QMessageBox(QMessageBox::Information, QStringLiteral("Anhören nicht möglich"),
+        QStringLiteral("Keine Tonausgabe gefunden."), QMessageBox::Ok, m_window);
+    m_noOutput->setAttribute(Qt::WA_DeleteOnClose);
+    m_noOutput->open();
+}

@@ -1,0 +1,212 @@
+// The window's sound as a teacher uses it, against a sound server of the
+// test's own (tests/with_private_pulse.sh) whose null sink's monitor is
+// recorded: what is heard, how it stops, what is said without a server, and
+// the WAV file saved.
+#include "form_support.h"
+#include "sound_support.h"
+#include "wav.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fourier;
+using namespace testsupport;
+
+namespace {
+
+// How far from the expected length what is heard may be: the server's
+// buffering, the first sound's loading of the module, a busy machine.
+constexpr int kSlackMilliseconds = 300;
+
+int heardMilliseconds(Tone heard)
+{
+    return int(heard.size() * 1000 / kToneRate);
+}
+
+// The sounded stretches of a recording, split where it is silent for longer
+// than half a pause.
+std::vector<Tone> soundedSteps(Tone recorded)
+{
+    std::vector<Tone> steps;
+    Tone rest = soundedPart(recorded);
+    const std::size_t gap = kPauseSamples / 2;
+    while (!rest.empty()) {
+        std::size_t end = 0;
+        std::size_t quiet = 0;
+        while (end < rest.size() && quiet < gap) {
+            quiet = soundedPart(rest.subspan(end, std::min<std::size_t>(1, rest.size() - end))).empty() ? quiet + 1 : 0;
+            ++end;
+        }
+        steps.push_back(soundedPart(rest.first(end)));
+        rest = soundedPart(rest.subspan(end));
+    }
+    return steps;
+}
+
+// What the class hears in the middle of a sound: whole periods, away from the fades.
+QStringList mismatchesOfSum(Tone heard, int n)
+{
+    const Tone middle = heard.subspan(heard.size() / 4, heard.size() / 2);
+    return harmonicMismatches(wholePeriods(middle, middle.size()), n, 0.1);
+}
+
+} // namespace
+
+class TestForm1Sound : public QObject {
+    Q_OBJECT
+
+    MonitorRecording recording_;
+    std::unique_ptr<Form1> form;
+
+    QAction* menuEntry(PlotBox* box, const QString& text)
+    {
+        for (QAction* action : box->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
+
+    std::pair<QImage, QImage> pictures() const
+    {
+        return {form->Picture1->area().image(), form->Picture2->area().image()};
+    }
+
+    std::vector<std::int16_t> recordFor(int milliseconds)
+    {
+        QTest::qWait(milliseconds + kSlackMilliseconds);
+        return recording_.take();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(recording_.start(), qPrintable(recording_.errors())); }
+
+    void init()
+    {
+        form = std::make_unique<Form1>();
+        QVERIFY(showActive(*form));
+        recording_.take();
+    }
+
+    void cleanup() { form.reset(); }
+
+    // Ctrl+H: the sum of the chosen option, while nothing on screen changes.
+    void sumHeard()
+    {
+        constexpr int kOption = 4;
+        form->Options[kOption]->setChecked(true);
+        form->Command1->click();
+        const auto before = pictures();
+
+        QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+        const std::vector<std::int16_t> recorded = recordFor(kSumMilliseconds);
+
+        const Tone heard = soundedPart(recorded);
+        QVERIFY2(std::abs(heardMilliseconds(heard) - kSumMilliseconds) <= kSlackMilliseconds,
+            qPrintable(QString("heard for %1 ms").arg(heardMilliseconds(heard))));
+        const QStringList mismatches = mismatchesOfSum(heard, kTermCounts[kOption]);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("; ")));
+        QVERIFY(pictures() == before);
+    }
+
+    // "Aufbau anhören": one step for each term count, in the options' order.
+    void buildUpHeard()
+    {
+        QAction* entry = menuEntry(form->Picture2, QString::fromUtf8("Aufbau anhören"));
+        QVERIFY(entry);
+        const auto before = pictures();
+        entry->trigger();
+        const int steps = int(kTermCounts.size());
+        const std::vector<std::int16_t> recorded
+            = recordFor(steps * kStepMilliseconds + (steps - 1) * kPauseMilliseconds);
+
+        const std::vector<Tone> heard = soundedSteps(recorded);
+        QCOMPARE(int(heard.size()), steps);
+        for (int k = 0; k < steps; ++k) {
+            QVERIFY2(std::abs(heardMilliseconds(heard[std::size_t(k)]) - kStepMilliseconds) <= kSlackMilliseconds,
+                qPrintable(
+                    QString("step %1 heard for %2 ms").arg(k + 1).arg(heardMilliseconds(heard[std::size_t(k)]))));
+            const QStringList mismatches = mismatchesOfSum(heard[std::size_t(k)], kTermCounts[std::size_t(k)]);
+            QVERIFY2(mismatches.isEmpty(), qPrintable(QString("step %1: %2").arg(k + 1).arg(mismatches.join("; "))));
+        }
+        QVERIFY(pictures() == before);
+    }
+
+    // Escape silences the sound at once, and the window goes on as before.
+    void escapeStops()
+    {
+        constexpr int kPlayedFor = 400;
+        QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+        QTest::qWait(kPlayedFor);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        const Tone heard = soundedPart(recordFor(kSumMilliseconds));
+        QVERIFY2(std::abs(heardMilliseconds(heard) - kPlayedFor) <= kSlackMilliseconds,
+            qPrintable(QString("heard for %1 ms").arg(heardMilliseconds(heard))));
+    }
+
+    // Without a sound server: one message, and the window goes on.
+    void noOutput()
+    {
+        QTemporaryDir nowhere;
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:" + nowhere.filePath("native").toLocal8Bit());
+        QString message;
+        whenShown([&message](QWidget* shown) {
+            if (auto* box = qobject_cast<QMessageBox*>(shown))
+                message = box->text();
+        });
+        QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+        QTRY_COMPARE(message, "Keine Tonausgabe gefunden.");
+        qputenv("PULSE_SERVER", server);
+
+        form->Options[2]->setChecked(true);
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QCOMPARE(form->Picture1->area().image(), referencePictures(2).first);
+    }
+
+    // "Ton speichern unter …" saves what that area's menu plays: the sum of
+    // the chosen option below, the build-up above.
+    void saved_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("Picture1") << 1 << "fourier-3-terme.wav";
+        QTest::newRow("Picture2") << 2 << "fourier-aufbau.wav";
+    }
+
+    void saved()
+    {
+        QFETCH(int, picture);
+        QFETCH(QString, proposed);
+        form->Options[2]->setChecked(true);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("ton.wav");
+        QString offered;
+        whenShown([&](QWidget* shown) {
+            auto* dialog = qobject_cast<QFileDialog*>(shown);
+            QVERIFY(dialog);
+            offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QAction* entry
+            = menuEntry(picture == 1 ? form->Picture1 : form->Picture2, QString::fromUtf8("Ton speichern unter …"));
+        QVERIFY(entry);
+        entry->trigger();
+
+        QCOMPARE(offered, proposed);
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const std::vector<std::uint8_t> expected = wavFile(picture == 1 ? sumTone(3) : buildUpTone());
+        QCOMPARE(
+            saved.readAll(), QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
+    }
+};
+
+QTEST_MAIN(TestForm1Sound)
+#include "tst_form1_sound.moc"

@@ -1,0 +1,149 @@
+#include "plot_menus.h"
+
+#include "descriptions.h"
+#include "form1.h"
+#include "pictures.h"
+#include "plot_box.h"
+#include "sound_actions.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QShortcut>
+
+#include <array>
+
+namespace {
+
+// What an entry acts on: the area whose menu it is, or both for a shortcut.
+struct Target {
+    Form1& form;
+    const std::vector<const PlotBox*>& boxes;
+    SoundActions& sound;
+};
+
+// Which plot areas' menus hold an entry.
+enum Areas : unsigned { InNoMenu = 0, Upper = 1, Lower = 2, Both = Upper | Lower };
+
+// A shortcut on the window: a standard one, or a key of the program's own.
+// (A standard key sequence can only be looked up once the application runs.)
+struct Shortcut {
+    QKeySequence::StandardKey standard;
+    QKeyCombination own;
+};
+
+// One entry of the plot areas' context menus (a separator where it has no
+// text), and its shortcut on the window, if any.
+struct MenuEntry {
+    const char* text;
+    Shortcut shortcut;
+    unsigned areas;
+    void (*act)(const Target& target);
+};
+
+int chosenTerms(const Form1& form)
+{
+    return fourier::termCount(form.optionStates());
+}
+
+// The sum is heard for the chosen option, so that a class can hear a choice
+// before it is drawn; the upper area's sound is the build-up.
+constexpr std::array<MenuEntry, 9> kMenuEntries{{
+    {"Bild kopieren", {QKeySequence::Copy, {}}, Both, [](const Target& t) { copyPicture(sheetOf(t.form, t.boxes)); }},
+    {"Bild speichern unter \u2026", {QKeySequence::Save, {}}, Both,
+        [](const Target& t) {
+            savePictureAs(&t.form, sheetOf(t.form, t.boxes),
+                QString::fromStdString(fourier::pictureFileStem(t.form.shown().run)));
+        }},
+    {"Drucken \u2026", {QKeySequence::Print, {}}, Both,
+        [](const Target& t) { printPicture(&t.form, sheetOf(t.form, t.boxes)); }},
+    {nullptr, {}, Both, nullptr},
+    {"Summe anh\u00f6ren", {QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_H}, Lower,
+        [](const Target& t) { t.sound.playSum(chosenTerms(t.form)); }},
+    {"Aufbau anh\u00f6ren", {}, Both, [](const Target& t) { t.sound.playBuildUp(); }},
+    {"Ton speichern unter \u2026", {}, Lower,
+        [](const Target& t) {
+            t.sound.saveSumAs(
+                chosenTerms(t.form), QString::fromStdString(fourier::pictureFileStem(t.form.optionStates())));
+        }},
+    {"Ton speichern unter \u2026", {}, Upper, [](const Target& t) { t.sound.saveBuildUpAs(); }},
+    {"Ton anhalten", {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Escape)}, InNoMenu,
+        [](const Target& t) { t.sound.stop(); }},
+}};
+
+const QLabel* headingOf(const Form1& form, const PlotBox* box)
+{
+    return box == form.Picture1 ? form.Label3 : form.Label1;
+}
+
+// X11 sends the Menu key on as a context menu request, but leaves Shift+F10 alone.
+void openMenuOnShiftF10(PlotBox* box)
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), box, nullptr, nullptr, Qt::WidgetShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, box, [box] {
+        const QPoint at = box->contentsRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &request);
+    });
+}
+
+QAction* actionFor(const MenuEntry& entry, QObject* parent)
+{
+    auto* action = new QAction(parent);
+    if (entry.text == nullptr)
+        action->setSeparator(true);
+    else
+        action->setText(QString::fromUtf8(entry.text));
+    return action;
+}
+
+} // namespace
+
+Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
+{
+    Sheet sheet;
+    for (const PlotBox* box : boxes) {
+        sheet.panels.push_back({box == form.Picture1 ? Sheet::Area::Picture1 : Sheet::Area::Picture2,
+            headingOf(form, box)->text(), box->area().image()});
+    }
+    sheet.choiceLine = QString::fromStdString(fourier::choiceLine(form.shown().run));
+    sheet.font = form.Label1->font();
+    sheet.shown = form.shown();
+    return sheet;
+}
+
+void wirePlotMenus(Form1& form, SoundActions& sound)
+{
+    const std::vector<const PlotBox*> both{form.Picture2, form.Picture1};
+    for (const MenuEntry& entry : kMenuEntries) {
+        for (PlotBox* box : {form.Picture2, form.Picture1}) {
+            if ((entry.areas & (box == form.Picture2 ? Upper : Lower)) == 0)
+                continue;
+            QAction* action = actionFor(entry, box);
+            if (entry.act != nullptr) {
+                QObject::connect(action, &QAction::triggered, &form, [&form, &sound, box, act = entry.act] {
+                    const std::vector<const PlotBox*> boxes{box};
+                    act({form, boxes, sound});
+                });
+            }
+            box->addAction(action);
+        }
+        const QKeySequence shortcut = entry.shortcut.standard != QKeySequence::UnknownKey
+            ? QKeySequence(entry.shortcut.standard)
+            : QKeySequence(entry.shortcut.own);
+        if (!shortcut.isEmpty()) {
+            QAction* action = actionFor(entry, &form);
+            action->setShortcut(shortcut);
+            QObject::connect(action, &QAction::triggered, &form, [&form, &sound, both, act = entry.act] {
+                act({form, both, sound});
+            });
+            form.addAction(action);
+        }
+    }
+    for (PlotBox* box : {form.Picture2, form.Picture1}) {
+        box->setContextMenuPolicy(Qt::ActionsContextMenu);
+        openMenuOnShiftF10(box);
+    }
+}
