@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 
     const Tone heard = soundedPart(samples);
     std::printf("heard %zu samples (%.0f ms)\n", heard.size(), 1000.0 * double(heard.size()) / fourier::kToneRate);
-    if (heard.size() < std::size_t(2 * kWholePeriods)) {
+    if (heard.size() < 2 * std::size_t(kWholePeriods)) {
         std::printf("FAIL: nothing to be heard\n");
         return 1;
     }
