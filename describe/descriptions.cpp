@@ -5,6 +5,7 @@
 #include "series.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace fourier {
@@ -57,6 +58,18 @@ std::string listed(const std::vector<std::string>& items, const char* last = " u
     return text;
 }
 
+// A sum's figures take a thousand partial sums; the lower area is described
+// again after each run and once more when the axis comes back, so each sum's
+// are worked out once.
+const SumFigures& figuresOf(int n)
+{
+    static std::map<int, SumFigures> known;
+    auto found = known.find(n);
+    if (found == known.end())
+        found = known.emplace(n, sumFigures(n)).first;
+    return found->second;
+}
+
 std::string atPositions(const Extreme& e)
 {
     std::vector<std::string> positions;
@@ -89,7 +102,7 @@ std::string sumDescription(const Shown& shown)
     if (!shown.run)
         return shown.axis ? "nur die Achse" : "leer";
     const int n = sumTerms(*shown.run);
-    const SumFigures figures = sumFigures(n);
+    const SumFigures& figures = figuresOf(n);
     std::string text = sumPhrase(n) + (n == 1 ? ", eine reine Sinusschwingung" : ", nähert eine Dreieckschwingung an")
         + "; höchster Wert " + atPositions(figures.highest) + ", tiefster " + atPositions(figures.lowest);
     if (shown.axis)
