@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QList>
 #include <QPixmap>
 #include <QScreen>
@@ -123,6 +124,18 @@ inline void whenShown(const std::function<void(QWidget*)>& look)
         }
     });
     poll->start(10);
+}
+
+// Types a name into a file dialog's name field, as the user does (the
+// dialog's selectFile() leaves the field alone once it has the focus);
+// false if the dialog has no such field.
+[[nodiscard]] inline bool typeFileName(QWidget* dialog, const QString& name)
+{
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (field == nullptr)
+        return false;
+    field->setText(name);
+    return true;
 }
 
 } // namespace testsupport

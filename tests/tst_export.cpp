@@ -338,7 +338,7 @@ private slots:
             for (int step = 0; step < chosen; ++step)
                 QTest::keyClick(types, Qt::Key_Down);
             if (!typed.isEmpty())
-                dialog->selectFile(home.filePath(typed));
+                QVERIFY(typeFileName(dialog, typed));
             QMetaObject::invokeMethod(dialog, "accept");
         });
         const auto choice = ::chooseSaveFile(

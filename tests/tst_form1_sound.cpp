@@ -191,7 +191,7 @@ private slots:
             auto* dialog = qobject_cast<QFileDialog*>(shown);
             QVERIFY(dialog);
             offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-            dialog->selectFile(file);
+            QVERIFY(typeFileName(dialog, file));
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QAction* entry
