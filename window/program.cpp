@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "form1.h"
+#include "program_language.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -10,13 +11,17 @@
 
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
-    StartupGuard guard;
+    const ProgramLanguage language = ProgramLanguage::fromDesktop();
+    StartupGuard guard(language);
     QApplication app(argc, argv);
+    language.install(app);
 
     // Resolving a font here costs no more than at the first paint, where it
     // would happen anyway. Without any font file the family comes back empty.
     if (QFontInfo(QApplication::font()).family().isEmpty()) {
-        std::fprintf(stderr, "%s: cannot show any text: no fonts are installed.\n", kProgramName);
+        std::fprintf(stderr, "%s: %s.\n", kProgramName,
+            qUtf8Printable(QCoreApplication::translate(
+                "StartupGuard", "kann keinen Text zeigen: es sind keine Schriften installiert")));
         return 1;
     }
     guard.release();
