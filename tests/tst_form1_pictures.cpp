@@ -27,11 +27,6 @@ QString accessibleText(QWidget* control, QAccessible::Text which)
     return accessible ? accessible->text(which) : QString();
 }
 
-QString said(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // The accessibility events sent while the handler is installed.
 std::vector<std::pair<QObject*, QAccessible::Event>> accessibilityEvents;
 void recordEvent(QAccessibleEvent* event)
@@ -121,16 +116,16 @@ private slots:
     void descriptions()
     {
         QFETCH(int, option);
-        QTRY_COMPARE(accessibleText(form->Picture1, QAccessible::Description), said(sumDescription({{}, true})));
-        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), said(componentsDescription({})));
+        QTRY_COMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({{}, true}));
+        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), componentsDescription({}));
         QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), "leer");
 
         darstellen(option);
-        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), said(componentsDescription(only(option))));
-        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), said(sumDescription({only(option), false})));
+        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), componentsDescription(only(option)));
+        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({only(option), false}));
 
         exposeFromWindowSystem(*form);
-        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), said(sumDescription({only(option), true})));
+        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({only(option), true}));
         QCOMPARE(accessibleText(form->Picture1, QAccessible::Name), form->Label3->text());
         QCOMPARE(accessibleText(form->Picture2, QAccessible::Name), form->Label1->text());
     }
@@ -166,7 +161,7 @@ private slots:
         for (int o = 0; o < kOptionCount; ++o) {
             // The fifth caption hides its formula from the class; so does its description.
             QTest::addRow("Option%d", o + 1)
-                << o << (o == 4 ? "f\u00FCnfter Term, Formel nicht angegeben" : said(optionDescription(o, true)));
+                << o << (o == 4 ? "f\u00FCnfter Term, Formel nicht angegeben" : optionDescription(o, true));
         }
     }
 

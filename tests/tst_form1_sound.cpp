@@ -175,7 +175,7 @@ private slots:
     {
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("Picture1") << 1 << "fourier-3-terme.wav";
+        QTest::newRow("Picture1") << 1 << "fourier-3-terme-ueberlagerung.wav";
         QTest::newRow("Picture2") << 2 << "fourier-aufbau.wav";
     }
 
