@@ -133,8 +133,9 @@ QString componentsLine(const std::optional<OptionStates>& run)
     if (!run)
         return QCoreApplication::translate("Descriptions", "noch nicht dargestellt");
     const int count = componentsShown(sumTerms(*run));
-    return count == 1 ? QCoreApplication::translate("Descriptions", "nur die erste Teilschwingung")
-                      : QCoreApplication::translate("Descriptions", "die ersten %1 Teilschwingungen").arg(number(count));
+    return count == 1
+        ? QCoreApplication::translate("Descriptions", "nur die erste Teilschwingung")
+        : QCoreApplication::translate("Descriptions", "die ersten %1 Teilschwingungen").arg(number(count));
 }
 
 QString componentsDescription(const std::optional<OptionStates>& run)
@@ -175,7 +176,8 @@ QString sumDescription(const Shown& shown)
 QString optionDescription(int option, bool captionNamesFormula)
 {
     const OptionText& texts = kOptionTexts[std::size_t(option)];
-    return translated(!captionNamesFormula && texts.withoutFormula != nullptr ? texts.withoutFormula : texts.withFormula);
+    return translated(
+        !captionNamesFormula && texts.withoutFormula != nullptr ? texts.withoutFormula : texts.withFormula);
 }
 
 QString pictureFileStem(const std::optional<OptionStates>& run, PictureContent content)

@@ -126,8 +126,8 @@ void printPicture(QWidget* parent, const Sheet& sheet)
     // Printing to a file proposes the name a save would, where a save would;
     // naming the file chooses PDF, so the system's printer is chosen again.
     const QString systemPrinter = printer.printerName();
-    printer.setOutputFileName(
-        QDir(startingFolder(QStandardPaths::PicturesLocation)).filePath(sheet.fileStem + '.' + suffixOf(PictureFormat::Pdf)));
+    printer.setOutputFileName(QDir(startingFolder(QStandardPaths::PicturesLocation))
+                                  .filePath(sheet.fileStem + '.' + suffixOf(PictureFormat::Pdf)));
     printer.setPrinterName(systemPrinter);
     printer.setDocName(sheetTitle(sheet));
     QPrintDialog dialog(&printer, parent);

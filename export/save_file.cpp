@@ -68,7 +68,7 @@ int replaceFile(const QString& path, const QByteArray& bytes)
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
 
     // Like a file written in place, a file the user may not write stays.
-    struct stat existing {};
+    struct stat existing { };
     const bool replacing = ::stat(file.constData(), &existing) == 0 && S_ISREG(existing.st_mode);
     if (replacing && ::access(file.constData(), W_OK) != 0)
         return errno;

@@ -61,7 +61,8 @@ private slots:
     }
 
     // Each sum's highest and lowest value in the formula's units, and where,
-    // as tests/golden_values.py works them out from its own transcription.
+    // as tests/golden_values.py works them out from its own transcription
+    // (its lines as it prints them).
     void sumFigures_data()
     {
         QTest::addColumn<int>("option");
@@ -88,8 +89,8 @@ private slots:
         QFETCH(QString, lowest);
         QFETCH(QString, lowestAt);
         const QString description = sumDescription({only(option), false});
-        const QString figures
-            = QString("h\u00F6chster Wert %1 bei x = %2, tiefster %3 bei x = %4").arg(highest, highestAt, lowest, lowestAt);
+        const QString figures = QString("h\u00F6chster Wert %1 bei x = %2, tiefster %3 bei x = %4")
+                                    .arg(highest, highestAt, lowest, lowestAt);
         QVERIFY2(description.endsWith(figures), qPrintable(description));
     }
 

@@ -165,7 +165,7 @@ QList<int> segmentCounts(const QList<Curve>& curves)
 // How a save may fail, each case set up for real.
 enum class Failure { DiskFull, ReadOnly, NoPermission, NoFolder, NameIsFolder, NameTooLong };
 
-constexpr int kSmallTmpfsBytes = 64 * 1024;
+constexpr qsizetype kSmallTmpfsBytes = qsizetype(64) * 1024;
 
 // Mounts a tmpfs of kSmallTmpfsBytes at `folder`: true, or false with the
 // reason where this process may not mount one.
@@ -374,12 +374,13 @@ private slots:
         QTest::addColumn<QString>("cause"); // the message's second line
         QTest::newRow("no space left") << int(Failure::DiskFull)
                                        << "Auf dem Datentr\u00E4ger ist kein Platz mehr frei.";
-        QTest::newRow("read-only file system") << int(Failure::ReadOnly) << "Der Datentr\u00E4ger ist schreibgesch\u00FCtzt.";
+        QTest::newRow("read-only file system")
+            << int(Failure::ReadOnly) << "Der Datentr\u00E4ger ist schreibgesch\u00FCtzt.";
         QTest::newRow("no permission") << int(Failure::NoPermission)
                                        << "Sie haben keine Berechtigung, hier zu speichern.";
         QTest::newRow("folder missing") << int(Failure::NoFolder) << "Den Ordner gibt es nicht.";
-        QTest::newRow("name is a folder") << int(Failure::NameIsFolder)
-                                          << "Unter diesem Namen gibt es schon einen Ordner.";
+        QTest::newRow("name is a folder")
+            << int(Failure::NameIsFolder) << "Unter diesem Namen gibt es schon einen Ordner.";
         // Any other cause in the system's own words.
         QTest::newRow("name too long") << int(Failure::NameTooLong)
                                        << QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
@@ -506,7 +507,7 @@ private slots:
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), "nachher");
-        struct stat status {};
+        struct stat status { };
         QCOMPARE(::stat(qPrintable(target), &status), 0);
         QCOMPARE(status.st_mode & 07777, mode);
         QCOMPARE(QFileInfo(path).isSymLink(), how == "link");

@@ -467,7 +467,8 @@ private slots:
         QTest::newRow("3 terms, lower") << 2 << 1 << sumOfThree << QStringList{lower, sumOfThree};
         const QString seven = QStringLiteral("die ersten 7 Teilschwingungen");
         const QString sumOf30 = QStringLiteral("Summe der ersten 30 Terme");
-        QTest::newRow("30 terms, both") << 6 << 0 << seven + ", " + sumOf30 << QStringList{upper, lower, seven, sumOf30};
+        QTest::newRow("30 terms, both") << 6 << 0 << seven + ", " + sumOf30
+                                        << QStringList{upper, lower, seven, sumOf30};
         QTest::newRow("30 terms, upper") << 6 << 2 << seven << QStringList{upper, seven};
         QTest::newRow("30 terms, lower") << 6 << 1 << sumOf30 << QStringList{lower, sumOf30};
     }
@@ -498,8 +499,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("both") << 0 << "die ersten 7 Teilschwingungen, Summe der ersten 15 Terme"
-                              << QStringList{"Die Schwingungen", "DIE \u00DCBERLAGERUNG:",
-                                     "die ersten 7 Teilschwingungen", "Summe der ersten 15 Terme"};
+                              << QStringList{"Die Schwingungen",
+                                     "DIE \u00DCBERLAGERUNG:", "die ersten 7 Teilschwingungen",
+                                     "Summe der ersten 15 Terme"};
         QTest::newRow("upper") << 2 << "die ersten 7 Teilschwingungen"
                                << QStringList{"Die Schwingungen", "die ersten 7 Teilschwingungen"};
     }
@@ -578,8 +580,8 @@ private slots:
             QVERIFY(acceptFile(dialog, file));
         });
         QVERIFY(choose(1, kSave));
-        QTRY_COMPARE(*message,
-            QString("\u201E%1\u201C konnte nicht gespeichert werden:\nDen Ordner gibt es nicht.").arg(file));
+        QTRY_COMPARE(
+            *message, QString("\u201E%1\u201C konnte nicht gespeichert werden:\nDen Ordner gibt es nicht.").arg(file));
         QVERIFY(!QFileInfo::exists(folder.filePath("fehlt")));
     }
 

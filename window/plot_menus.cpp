@@ -62,8 +62,8 @@ constexpr std::array<MenuEntry, 9> kMenuEntries{{
     {"Aufbau anh\u00f6ren", {}, Both, [](const Target& t) { t.sound.playBuildUp(); }},
     {"Ton speichern unter \u2026", {}, Lower,
         [](const Target& t) {
-            t.sound.saveSumAs(chosenTerms(t.form),
-                fourier::pictureFileStem(t.form.optionStates(), fourier::PictureContent::Sum));
+            t.sound.saveSumAs(
+                chosenTerms(t.form), fourier::pictureFileStem(t.form.optionStates(), fourier::PictureContent::Sum));
         }},
     {"Ton speichern unter \u2026", {}, Upper, [](const Target& t) { t.sound.saveBuildUpAs(); }},
     {"Ton anhalten", {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Escape)}, InNoMenu,
@@ -111,8 +111,9 @@ Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
     sheet.shown = form.shown();
     using fourier::PictureContent;
     sheet.fileStem = fourier::pictureFileStem(run,
-        boxes.size() > 1 ? PictureContent::Both
-                         : boxes.front() == form.Picture1 ? PictureContent::Sum : PictureContent::Components);
+        boxes.size() > 1                     ? PictureContent::Both
+            : boxes.front() == form.Picture1 ? PictureContent::Sum
+                                             : PictureContent::Components);
     return sheet;
 }
 
