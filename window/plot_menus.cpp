@@ -75,6 +75,14 @@ const QLabel* headingOf(const Form1& form, const PlotBox* box)
     return box == form.Picture1 ? form.Label3 : form.Label1;
 }
 
+// What a sheet of these plot areas shows.
+fourier::PictureContent contentOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
+{
+    if (boxes.size() > 1)
+        return fourier::PictureContent::Both;
+    return boxes.front() == form.Picture1 ? fourier::PictureContent::Sum : fourier::PictureContent::Components;
+}
+
 // X11 sends the Menu key on as a context menu request, but leaves Shift+F10 alone.
 void openMenuOnShiftF10(PlotBox* box)
 {
@@ -109,11 +117,7 @@ Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
     }
     sheet.font = form.Label1->font();
     sheet.shown = form.shown();
-    using fourier::PictureContent;
-    sheet.fileStem = fourier::pictureFileStem(run,
-        boxes.size() > 1                     ? PictureContent::Both
-            : boxes.front() == form.Picture1 ? PictureContent::Sum
-                                             : PictureContent::Components);
+    sheet.fileStem = fourier::pictureFileStem(run, contentOf(form, boxes));
     return sheet;
 }
 
