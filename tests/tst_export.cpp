@@ -163,7 +163,7 @@ QList<int> segmentCounts(const QList<Curve>& curves)
 }
 
 // How a save may fail, each case set up for real.
-enum class Failure { DiskFull, ReadOnly, NoPermission, NoFolder, NameIsFolder, NameTooLong };
+enum class Failure { DiskFull, ReadOnly, NoPermission, FileProtected, NoFolder, NameIsFolder, NameTooLong };
 
 constexpr qsizetype kSmallTmpfsBytes = qsizetype(64) * 1024;
 
@@ -378,6 +378,8 @@ private slots:
             << int(Failure::ReadOnly) << "Der Datentr\u00E4ger ist schreibgesch\u00FCtzt.";
         QTest::newRow("no permission") << int(Failure::NoPermission)
                                        << "Sie haben keine Berechtigung, hier zu speichern.";
+        QTest::newRow("file write-protected")
+            << int(Failure::FileProtected) << "Sie haben keine Berechtigung, hier zu speichern.";
         QTest::newRow("folder missing") << int(Failure::NoFolder) << "Den Ordner gibt es nicht.";
         QTest::newRow("name is a folder")
             << int(Failure::NameIsFolder) << "Unter diesem Namen gibt es schon einen Ordner.";
@@ -410,12 +412,14 @@ private slots:
             if (ownTmpfs)
                 ::umount2(qPrintable(folder), MNT_DETACH);
         });
+        // Root passes permissions by, but not an immutable file or folder.
+        const QString locked = failure == int(Failure::FileProtected) ? path : folder;
         const auto unlock = qScopeGuard([&] {
-            if (failure != int(Failure::NoPermission))
+            if (failure != int(Failure::NoPermission) && failure != int(Failure::FileProtected))
                 return;
             if (geteuid() == 0)
-                QProcess::execute("chattr", {"-i", folder});
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QProcess::execute("chattr", {"-i", locked});
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
         switch (Failure(failure)) {
         case Failure::DiskFull:
@@ -427,11 +431,11 @@ private slots:
             QCOMPARE(::mount(nullptr, qPrintable(folder), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
             break;
         case Failure::NoPermission:
+        case Failure::FileProtected:
             QVERIFY(writeOld());
-            // Closed to everyone; root passes permissions by, but not an immutable folder.
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
             if (geteuid() == 0)
-                QCOMPARE(QProcess::execute("chattr", {"+i", folder}), 0);
+                QCOMPARE(QProcess::execute("chattr", {"+i", locked}), 0);
             break;
         case Failure::NoFolder:
             path = folder + "/fehlt/fourier.svg";
