@@ -70,7 +70,7 @@ int replaceFile(const QString& path, const QByteArray& bytes)
     // Like a file written in place, a file the user may not write stays.
     struct stat existing { };
     const bool replacing = ::stat(file.constData(), &existing) == 0 && S_ISREG(existing.st_mode);
-    if (replacing && ::access(file.constData(), W_OK) != 0)
+    if (replacing && ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0)
         return errno;
 
     // Beside it, so that the rename stays on one file system; hidden, and a

@@ -22,12 +22,15 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace fourier;
@@ -163,9 +166,33 @@ QList<int> segmentCounts(const QList<Curve>& curves)
 }
 
 // How a save may fail, each case set up for real.
-enum class Failure { DiskFull, ReadOnly, NoPermission, FileProtected, NoFolder, NameIsFolder, NameTooLong };
+enum class Failure {
+    DiskFull,
+    ReadOnly,
+    FolderClosed,
+    FileProtected,
+    FolderImmutable,
+    NoFolder,
+    NameIsFolder,
+    NameTooLong
+};
 
 constexpr qsizetype kSmallTmpfsBytes = qsizetype(64) * 1024;
+
+// Runs `f` the way a user's program runs: the calling thread's effective
+// capabilities lose root's way past file permissions for the while (a
+// user's have nothing to lose).
+template <class F> void withoutPermissionOverride(F&& f)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before{};
+    ::syscall(SYS_capget, &header, before.data());
+    auto without = before;
+    without[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+    ::syscall(SYS_capset, &header, without.data());
+    f();
+    ::syscall(SYS_capset, &header, before.data());
+}
 
 // Mounts a tmpfs of kSmallTmpfsBytes at `folder`: true, or false with the
 // reason where this process may not mount one.
@@ -376,10 +403,10 @@ private slots:
                                        << "Auf dem Datentr\u00E4ger ist kein Platz mehr frei.";
         QTest::newRow("read-only file system")
             << int(Failure::ReadOnly) << "Der Datentr\u00E4ger ist schreibgesch\u00FCtzt.";
-        QTest::newRow("no permission") << int(Failure::NoPermission)
-                                       << "Sie haben keine Berechtigung, hier zu speichern.";
-        QTest::newRow("file write-protected")
-            << int(Failure::FileProtected) << "Sie haben keine Berechtigung, hier zu speichern.";
+        const QString noPermission = QStringLiteral("Sie haben keine Berechtigung, hier zu speichern.");
+        QTest::newRow("folder not writable") << int(Failure::FolderClosed) << noPermission;
+        QTest::newRow("file write-protected") << int(Failure::FileProtected) << noPermission;
+        QTest::newRow("folder immutable") << int(Failure::FolderImmutable) << noPermission;
         QTest::newRow("folder missing") << int(Failure::NoFolder) << "Den Ordner gibt es nicht.";
         QTest::newRow("name is a folder")
             << int(Failure::NameIsFolder) << "Unter diesem Namen gibt es schon einen Ordner.";
@@ -412,13 +439,10 @@ private slots:
             if (ownTmpfs)
                 ::umount2(qPrintable(folder), MNT_DETACH);
         });
-        // Root passes permissions by, but not an immutable file or folder.
         const QString locked = failure == int(Failure::FileProtected) ? path : folder;
         const auto unlock = qScopeGuard([&] {
-            if (failure != int(Failure::NoPermission) && failure != int(Failure::FileProtected))
-                return;
-            if (geteuid() == 0)
-                QProcess::execute("chattr", {"-i", locked});
+            if (failure == int(Failure::FolderImmutable))
+                QProcess::execute("chattr", {"-i", folder});
             QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
         switch (Failure(failure)) {
@@ -430,12 +454,15 @@ private slots:
             QVERIFY(writeOld());
             QCOMPARE(::mount(nullptr, qPrintable(folder), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
             break;
-        case Failure::NoPermission:
+        case Failure::FolderClosed:
         case Failure::FileProtected:
             QVERIFY(writeOld());
             QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-            if (geteuid() == 0)
-                QCOMPARE(QProcess::execute("chattr", {"+i", locked}), 0);
+            break;
+        case Failure::FolderImmutable:
+            QVERIFY(writeOld());
+            if (QProcess::execute("chattr", {"+i", folder}) != 0)
+                QSKIP("making a folder immutable (chattr +i) takes root and a file system that can");
             break;
         case Failure::NoFolder:
             path = folder + "/fehlt/fourier.svg";
@@ -454,7 +481,8 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(shown))
                 message = box->text();
         });
-        const bool saved = saveFile(nullptr, path, bytes);
+        bool saved = true;
+        withoutPermissionOverride([&] { saved = saveFile(nullptr, path, bytes); });
 
         QVERIFY(!saved);
         QCOMPARE(message, QString("\u201E%1\u201C konnte nicht gespeichert werden:\n%2").arg(path, cause));
