@@ -173,6 +173,7 @@ enum class Failure {
     FileProtected,
     FolderImmutable,
     NoFolder,
+    FileForFolder,
     NameIsFolder,
     NameTooLong
 };
@@ -408,6 +409,8 @@ private slots:
         QTest::newRow("file write-protected") << int(Failure::FileProtected) << noPermission;
         QTest::newRow("folder immutable") << int(Failure::FolderImmutable) << noPermission;
         QTest::newRow("folder missing") << int(Failure::NoFolder) << "Den Ordner gibt es nicht.";
+        QTest::newRow("a file where the folder should be")
+            << int(Failure::FileForFolder) << "Den Ordner gibt es nicht.";
         QTest::newRow("name is a folder")
             << int(Failure::NameIsFolder) << "Unter diesem Namen gibt es schon einen Ordner.";
         // Any other cause in the system's own words.
@@ -466,6 +469,10 @@ private slots:
             break;
         case Failure::NoFolder:
             path = folder + "/fehlt/fourier.svg";
+            break;
+        case Failure::FileForFolder:
+            QVERIFY(writeOld());
+            path += "/fourier.svg";
             break;
         case Failure::NameIsFolder:
             QVERIFY(QDir().mkdir(path));
