@@ -102,7 +102,8 @@ int replaceFile(const QString& path, const QByteArray& bytes)
             return errno;
         written += std::max<ssize_t>(n, 0);
     }
-    if (::fsync(fd) != 0)
+    // A file system that cannot sync (EINVAL) has nothing better to offer.
+    if (::fsync(fd) != 0 && errno != EINVAL)
         return errno;
     const int closed = ::close(fd);
     fd = -1;
