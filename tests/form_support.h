@@ -6,6 +6,7 @@
 #include "plot_box.h"
 #include "test_support.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QRadioButton>
@@ -37,6 +38,14 @@ inline void exposeFromWindowSystem(Form1& form)
 {
     QExposeEvent expose{QRegion(form.rect())};
     QCoreApplication::sendEvent(form.windowHandle(), &expose);
+}
+
+// The entry of a plot area's context menu with this text; none if it has none.
+inline QAction* menuEntry(const PlotBox* box, const QString& text)
+{
+    const QList<QAction*> actions = box->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == text; });
+    return found == actions.end() ? nullptr : *found;
 }
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -21,6 +22,8 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
     }
     guard.release();
 
+    // The program speaks German: its numbers too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QGuiApplication::setDesktopFileName(QStringLiteral(FOURIER_APP_ID));
     Form1 form;
     form.show();
