@@ -1,15 +1,78 @@
 #include "descriptions.h"
 
 #include "figures.h"
-#include "numerals.h"
 #include "series.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
-#include <vector>
+#include <numbers>
 
 namespace fourier {
 namespace {
+
+// A text from one of the tables below, translated.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Descriptions", text);
+}
+
+// The upper area's components as written, one to seven.
+constexpr std::array<const char*, kComponentCount> kWrittenComponents{
+    QT_TRANSLATE_NOOP("Descriptions", "sin(x)"),
+    QT_TRANSLATE_NOOP("Descriptions", "minus ein Neuntel sin(3x)"),
+    QT_TRANSLATE_NOOP("Descriptions", "ein Fünfundzwanzigstel sin(5x)"),
+    QT_TRANSLATE_NOOP("Descriptions", "minus ein Neunundvierzigstel sin(7x)"),
+    QT_TRANSLATE_NOOP("Descriptions", "ein Einundachtzigstel sin(9x)"),
+    QT_TRANSLATE_NOOP("Descriptions", "minus ein Hunderteinundzwanzigstel sin(11x)"),
+    QT_TRANSLATE_NOOP("Descriptions", "ein Hundertneunundsechzigstel sin(13x)"),
+};
+
+// What each option stands for, with its formula said in words, and without
+// it where a caption may keep the formula back (none: nothing to keep back).
+struct OptionText {
+    const char* withFormula;
+    const char* withoutFormula;
+};
+constexpr std::array<OptionText, kOptionCount> kOptionTexts{{
+    {QT_TRANSLATE_NOOP("Descriptions", "nur der erste Term, Sinus von x"), nullptr},
+    {QT_TRANSLATE_NOOP("Descriptions", "zweiter Term, minus ein Neuntel mal Sinus von 3 x"),
+        QT_TRANSLATE_NOOP("Descriptions", "zweiter Term, Formel nicht angegeben")},
+    {QT_TRANSLATE_NOOP("Descriptions", "dritter Term, ein Fünfundzwanzigstel mal Sinus von 5 x"),
+        QT_TRANSLATE_NOOP("Descriptions", "dritter Term, Formel nicht angegeben")},
+    {QT_TRANSLATE_NOOP("Descriptions", "vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x"),
+        QT_TRANSLATE_NOOP("Descriptions", "vierter Term, Formel nicht angegeben")},
+    {QT_TRANSLATE_NOOP("Descriptions", "fünfter Term, ein Einundachtzigstel mal Sinus von 9 x"),
+        QT_TRANSLATE_NOOP("Descriptions", "fünfter Term, Formel nicht angegeben")},
+    {QT_TRANSLATE_NOOP("Descriptions", "Summe der ersten 15 Terme"), nullptr},
+    {QT_TRANSLATE_NOOP("Descriptions", "Summe der ersten 30 Terme"), nullptr},
+}};
+
+// The plot spans x from -2 pi to 2 pi; these are its multiples of pi/2 as a
+// person says them, from -2 pi up.
+constexpr int kHalvesOfPiBelowZero = 4;
+constexpr std::array<const char*, 2 * kHalvesOfPiBelowZero + 1> kHalvesOfPi{
+    QT_TRANSLATE_NOOP("Descriptions", "minus zwei Pi"),
+    QT_TRANSLATE_NOOP("Descriptions", "minus drei halbe Pi"),
+    QT_TRANSLATE_NOOP("Descriptions", "minus Pi"),
+    QT_TRANSLATE_NOOP("Descriptions", "minus ein halbes Pi"),
+    QT_TRANSLATE_NOOP("Descriptions", "null"),
+    QT_TRANSLATE_NOOP("Descriptions", "ein halbes Pi"),
+    QT_TRANSLATE_NOOP("Descriptions", "Pi"),
+    QT_TRANSLATE_NOOP("Descriptions", "drei halbe Pi"),
+    QT_TRANSLATE_NOOP("Descriptions", "zwei Pi"),
+};
+
+// Values are spoken to hundredths.
+constexpr double kHundredths = 100;
+
+// The peak of the triangle wave the sums approach: pi^2 / 8.
+constexpr double kTrianglePeak = std::numbers::pi * std::numbers::pi / 8;
 
 // A run draws the sum of at least the first term.
 int sumTerms(const OptionStates& run)
@@ -17,43 +80,19 @@ int sumTerms(const OptionStates& run)
     return std::max(termCount(run), 1);
 }
 
-std::string sumPhrase(int n)
+QString number(int n)
 {
-    return n == 1 ? "nur der erste Term" : "Summe der ersten " + std::to_string(n) + " Terme";
-}
-
-// "minus ein Neuntel " before the sine of component c; nothing for the first.
-std::string coefficient(int c)
-{
-    const ComponentTerm term = componentTerm(c);
-    if (term.harmonic == 1)
-        return term.sign < 0 ? "minus " : "";
-    return (term.sign < 0 ? "minus ein " : "ein ") + fractionName(term.harmonic * term.harmonic) + " ";
-}
-
-// Component c as written: "minus ein Neuntel sin(3x)".
-std::string writtenTerm(int c)
-{
-    const int h = componentTerm(c).harmonic;
-    return coefficient(c) + "sin(" + (h == 1 ? "" : std::to_string(h)) + "x)";
-}
-
-// Component c as said: "minus ein Neuntel mal Sinus von 3 x".
-std::string spokenTerm(int c)
-{
-    const int h = componentTerm(c).harmonic;
-    const std::string sine = "Sinus von " + (h == 1 ? std::string() : std::to_string(h) + " ") + "x";
-    return h == 1 ? coefficient(c) + sine : coefficient(c) + "mal " + sine;
+    return QLocale().toString(n);
 }
 
 // "a, b und c"; formulas go without "und", which would read as a plus.
-std::string listed(const std::vector<std::string>& items, const char* last = " und ")
+QString listed(const QStringList& items, bool andBeforeLast)
 {
-    std::string text;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        if (k > 0)
-            text += k + 1 == items.size() ? last : ", ";
-        text += items[k];
+    QString text = items.value(0);
+    for (qsizetype k = 1; k < items.size(); ++k) {
+        text = (andBeforeLast && k + 1 == items.size() ? QCoreApplication::translate("Descriptions", "%1 und %2")
+                                                       : QCoreApplication::translate("Descriptions", "%1, %2"))
+                   .arg(text, items[k]);
     }
     return text;
 }
@@ -70,62 +109,118 @@ const SumFigures& figuresOf(int n)
     return found->second;
 }
 
-std::string atPositions(const Extreme& e)
+QString positions(const Extreme& e)
 {
-    std::vector<std::string> positions;
-    for (double x : e.positions)
-        positions.push_back(spokenNumber(x));
-    return spokenNumber(e.value) + " bei x = " + listed(positions);
+    QStringList spoken;
+    for (double x : e.xInPi)
+        spoken << spokenMultipleOfPi(x);
+    return listed(spoken, true);
 }
 
 } // namespace
 
-std::string choiceLine(const std::optional<OptionStates>& run)
+QString sumLine(const std::optional<OptionStates>& run)
 {
-    return run ? sumPhrase(sumTerms(*run)) : "noch nicht dargestellt";
+    if (!run)
+        return QCoreApplication::translate("Descriptions", "noch nicht dargestellt");
+    const int n = sumTerms(*run);
+    return n == 1 ? QCoreApplication::translate("Descriptions", "nur der erste Term")
+                  : QCoreApplication::translate("Descriptions", "Summe der ersten %1 Terme").arg(number(n));
 }
 
-std::string componentsDescription(const std::optional<OptionStates>& run)
+QString componentsLine(const std::optional<OptionStates>& run)
+{
+    if (!run)
+        return QCoreApplication::translate("Descriptions", "noch nicht dargestellt");
+    const int count = componentsShown(sumTerms(*run));
+    return count == 1
+        ? QCoreApplication::translate("Descriptions", "nur die erste Teilschwingung")
+        : QCoreApplication::translate("Descriptions", "die ersten %1 Teilschwingungen").arg(number(count));
+}
+
+QString componentsDescription(const std::optional<OptionStates>& run)
 {
     const int count = run ? componentsShown(termCount(*run)) : 0;
     if (count == 0)
-        return "leer";
-    std::vector<std::string> terms;
-    for (int c = 1; c <= count; ++c)
-        terms.push_back(writtenTerm(c));
-    return (count == 1 ? std::string("eine Teilschwingung") : std::to_string(count) + " Teilschwingungen") + ": "
-        + listed(terms, ", ");
+        return QCoreApplication::translate("Descriptions", "leer");
+    QStringList terms;
+    for (int c = 0; c < count; ++c)
+        terms << translated(kWrittenComponents[std::size_t(c)]);
+    return count == 1 ? QCoreApplication::translate("Descriptions", "eine Teilschwingung: %1").arg(terms.front())
+                      : QCoreApplication::translate("Descriptions", "%1 Teilschwingungen: %2")
+                            .arg(number(count), listed(terms, false));
 }
 
-std::string sumDescription(const Shown& shown)
+QString sumDescription(const Shown& shown)
 {
-    if (!shown.run)
-        return shown.axis ? "nur die Achse" : "leer";
+    if (!shown.run) {
+        return shown.axis ? QCoreApplication::translate("Descriptions", "nur die Achse")
+                          : QCoreApplication::translate("Descriptions", "leer");
+    }
     const int n = sumTerms(*shown.run);
     const SumFigures& figures = figuresOf(n);
-    std::string text = sumPhrase(n) + (n == 1 ? ", eine reine Sinusschwingung" : ", nähert eine Dreieckschwingung an")
-        + "; höchster Wert " + atPositions(figures.highest) + ", tiefster " + atPositions(figures.lowest);
-    if (shown.axis)
-        text += "; Achse sichtbar";
-    return text;
+    const QString highest = spokenValue(figures.highest.value);
+    const QString lowest = spokenValue(figures.lowest.value);
+    const QString text = n == 1
+        ? QCoreApplication::translate("Descriptions",
+            "nur der erste Term, eine reine Sinusschwingung; höchster Wert %1 bei x = %2, tiefster %3 bei x = %4")
+              .arg(highest, positions(figures.highest), lowest, positions(figures.lowest))
+        : QCoreApplication::translate("Descriptions",
+            "Summe der ersten %1 Terme, nähert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel liegt, "
+            "etwa %2; höchster Wert %3 bei x = %4, tiefster %5 bei x = %6")
+              .arg(number(n), spokenValue(kTrianglePeak), highest, positions(figures.highest), lowest,
+                  positions(figures.lowest));
+    return shown.axis ? QCoreApplication::translate("Descriptions", "%1; Achse sichtbar").arg(text) : text;
 }
 
-std::string optionDescription(int option, bool captionNamesFormula)
+QString optionDescription(int option, bool captionNamesFormula)
 {
-    const int n = kTermCounts[std::size_t(option)];
-    if (n == 1)
-        return sumPhrase(n) + ", " + spokenTerm(n);
-    if (n > kComponentCount)
-        return sumPhrase(n);
-    return ordinal(n) + " Term, " + (captionNamesFormula ? spokenTerm(n) : "Formel nicht angegeben");
+    const OptionText& texts = kOptionTexts[std::size_t(option)];
+    return translated(
+        !captionNamesFormula && texts.withoutFormula != nullptr ? texts.withoutFormula : texts.withFormula);
 }
 
-std::string pictureFileStem(const std::optional<OptionStates>& run)
+QString pictureFileStem(const std::optional<OptionStates>& run, PictureContent content)
 {
-    if (!run)
-        return "fourier-leer";
-    const int n = sumTerms(*run);
-    return "fourier-" + std::to_string(n) + (n == 1 ? "-term" : "-terme");
+    // File names keep to ASCII letters, digits and hyphens, and plain digits
+    // whatever the locale.
+    QString stem;
+    if (!run) {
+        //: A file name, ASCII only: the pictures before anything is drawn.
+        stem = QCoreApplication::translate("Descriptions", "fourier-leer");
+    } else if (const int n = sumTerms(*run); n == 1) {
+        //: A file name, ASCII only: the pictures of one term.
+        stem = QCoreApplication::translate("Descriptions", "fourier-%1-term").arg(n);
+    } else {
+        //: A file name, ASCII only: the pictures of %1 terms.
+        stem = QCoreApplication::translate("Descriptions", "fourier-%1-terme").arg(n);
+    }
+    switch (content) {
+    case PictureContent::Both:
+        return stem;
+    case PictureContent::Components:
+        //: A file name, ASCII only: the upper picture alone.
+        return QCoreApplication::translate("Descriptions", "%1-schwingungen").arg(stem);
+    case PictureContent::Sum:
+        //: A file name, ASCII only: the lower picture, or the sum's sound, alone.
+        return QCoreApplication::translate("Descriptions", "%1-ueberlagerung").arg(stem);
+    }
+    return stem;
+}
+
+QString spokenValue(double v)
+{
+    const double hundredths = std::round(std::abs(v) * kHundredths) / kHundredths;
+    const QString digits = QLocale().toString(hundredths, 'f', QLocale::FloatingPointShortest);
+    return v < 0 && hundredths != 0 ? QStringLiteral("\u2212") + digits : digits;
+}
+
+// The sum's extremes lie where every term peaks together, on odd multiples
+// of pi/2; the sample positions come within 1e-13 of them.
+QString spokenMultipleOfPi(double xInPi)
+{
+    const long halves = std::lround(2 * xInPi) + kHalvesOfPiBelowZero;
+    return translated(kHalvesOfPi[std::size_t(std::clamp<long>(halves, 0, long(kHalvesOfPi.size()) - 1))]);
 }
 
 } // namespace fourier

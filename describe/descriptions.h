@@ -3,29 +3,47 @@
 #include "shown.h"
 #include "term_count.h"
 
+#include <QString>
+
 #include <optional>
-#include <string>
 
 namespace fourier {
 
-// German texts for what the window shows, built from the series and its
-// figures, for screen readers and for the pictures taken away.
+// The texts for what the window shows, built from the series and its
+// figures, for screen readers and for the pictures taken away. German is
+// the source language; each text goes through Qt's translation system.
 
-// The line naming the choice of the run shown: "Summe der ersten 15 Terme".
-std::string choiceLine(const std::optional<OptionStates>& run);
+// What a picture taken away shows: both plot areas, or one of them.
+enum class PictureContent { Both, Components, Sum };
+
+// The line under the lower picture, naming the sum of the run shown:
+// "Summe der ersten 15 Terme".
+QString sumLine(const std::optional<OptionStates>& run);
+
+// The line under the upper picture, naming the harmonics drawn:
+// "die ersten 7 Teilschwingungen".
+QString componentsLine(const std::optional<OptionStates>& run);
 
 // What the upper area shows: its components, or "leer".
-std::string componentsDescription(const std::optional<OptionStates>& run);
+QString componentsDescription(const std::optional<OptionStates>& run);
 
-// What the lower area shows: the sum with its highest and lowest values, and
-// the axis line.
-std::string sumDescription(const Shown& shown);
+// What the lower area shows: the sum with its highest and lowest values and
+// where it reaches them, in the formula's units, and the axis line.
+QString sumDescription(const Shown& shown);
 
 // What option button `option` (0 ... 6) stands for, the formula said in
 // words; where its caption keeps the formula to itself, so does this.
-std::string optionDescription(int option, bool captionNamesFormula);
+QString optionDescription(int option, bool captionNamesFormula);
 
-// A file name without suffix for the pictures of the run shown: "fourier-15-terme".
-std::string pictureFileStem(const std::optional<OptionStates>& run);
+// A file name without suffix for a picture of the run shown, or its sound:
+// "fourier-15-terme", "fourier-15-terme-schwingungen".
+QString pictureFileStem(const std::optional<OptionStates>& run, PictureContent content);
+
+// A value as a listener hears it: to hundredths, no trailing zeros, a real
+// minus sign ("1,15", "−1,23", "1"), in the program's locale.
+QString spokenValue(double v);
+
+// x, a multiple of pi/2 between -2 pi and 2 pi, in words: "minus drei halbe Pi".
+QString spokenMultipleOfPi(double xInPi);
 
 } // namespace fourier

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -42,7 +43,7 @@ QByteArray svgBytes(const Sheet& sheet)
     svg.setResolution(kPixelsPerInch);
     svg.setSize(size.toSize());
     svg.setViewBox(QRectF(QPointF(), size));
-    svg.setTitle(sheet.choiceLine);
+    svg.setTitle(sheetTitle(sheet));
     QPainter painter(&svg);
     paintSheet(painter, sheet, QRectF(QPointF(), size));
     painter.end();
@@ -60,11 +61,18 @@ QByteArray pdfBytes(const Sheet& sheet)
     pdf.setPageSize(
         QPageSize(size * (kPointsPerInch / kPixelsPerInch), QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF());
-    pdf.setTitle(sheet.choiceLine);
+    pdf.setTitle(sheetTitle(sheet));
     QPainter painter(&pdf);
     paintSheet(painter, sheet, QRectF(QPointF(), size));
     painter.end();
     return bytes;
+}
+
+// The suffix the file dialog gives files of `format`.
+QString suffixOf(PictureFormat format)
+{
+    const auto at = std::find(kPictureFormats.begin(), kPictureFormats.end(), format) - kPictureFormats.begin();
+    return QLatin1String(kPictureFileTypes[std::size_t(at)].suffix);
 }
 
 } // namespace
@@ -105,20 +113,28 @@ void copyPicture(const Sheet& sheet)
     QGuiApplication::clipboard()->setMimeData(pictureMimeData(sheet));
 }
 
-void savePictureAs(QWidget* parent, const Sheet& sheet, const QString& fileStem)
+void savePictureAs(QWidget* parent, const Sheet& sheet)
 {
-    if (const auto choice = chooseSaveFile(parent, QStringLiteral("Bild speichern unter"), fileStem, kPictureFileTypes,
-            QStandardPaths::PicturesLocation))
+    if (const auto choice = chooseSaveFile(parent, QStringLiteral("Bild speichern unter"), sheet.fileStem,
+            kPictureFileTypes, QStandardPaths::PicturesLocation))
         saveFile(parent, choice->path, pictureBytes(sheet, kPictureFormats[choice->type]));
 }
 
 void printPicture(QWidget* parent, const Sheet& sheet)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(sheet.choiceLine);
+    // Printing to a file proposes the name a save would, where a save would;
+    // naming the file chooses PDF, so the system's printer is chosen again.
+    const QString systemPrinter = printer.printerName();
+    printer.setOutputFileName(QDir(startingFolder(QStandardPaths::PicturesLocation))
+                                  .filePath(sheet.fileStem + '.' + suffixOf(PictureFormat::Pdf)));
+    printer.setPrinterName(systemPrinter);
+    printer.setDocName(sheetTitle(sheet));
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        rememberFolderOf(printer.outputFileName());
     if (!printSheet(sheet, printer))
         QMessageBox::warning(parent, QStringLiteral("Drucken nicht möglich"),
             QStringLiteral("Der Drucker hat das Bild nicht angenommen."));

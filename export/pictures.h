@@ -35,7 +35,8 @@ QMimeData* pictureMimeData(const Sheet& sheet);
 bool printSheet(const Sheet& sheet, QPrinter& printer);
 
 // What the user does: copies to the clipboard; saves after asking for a file
-// (nothing is written without one); prints after the print dialog.
+// (nothing is written without one); prints after the print dialog. The file
+// proposed is named after the sheet's file stem, in the folder a save starts in.
 void copyPicture(const Sheet& sheet);
-void savePictureAs(QWidget* parent, const Sheet& sheet, const QString& fileStem);
+void savePictureAs(QWidget* parent, const Sheet& sheet);
 void printPicture(QWidget* parent, const Sheet& sheet);

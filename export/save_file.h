@@ -21,15 +21,28 @@ struct SaveChoice {
     std::size_t type; // index into the types offered
 };
 
+// The folder a file dialog opens in: the one last chosen in this run where
+// it still exists, else the user's folder for `folder` where that exists,
+// else the home folder.
+QString startingFolder(QStandardPaths::StandardLocation folder);
+
+// Takes the folder of a file the user chose as the next dialog's.
+void rememberFolderOf(const QString& file);
+
 // Asks for a file to save to, in the desktop's file dialog: the types on
-// offer (the first one chosen), a proposed name from fileStem in the user's
-// folder for `folder`. A name without a suffix gets the chosen type's before
+// offer (the first one chosen), a proposed name from fileStem in the
+// starting folder. A name without a suffix gets the chosen type's before
 // the dialog asks whether to replace a file. Nothing the dialog learns (its
 // history, the last folder) outlives the program. Empty if the user cancels.
 std::optional<SaveChoice> chooseSaveFile(QWidget* parent, const QString& title, const QString& fileStem,
     std::span<const FileType> types, QStandardPaths::StandardLocation folder);
 
-// Writes `bytes` to `path` all or nothing, through QSaveFile. On failure the
-// file is left as it was (or absent), one message box over `parent` gives the
-// system's reason, and the result is false.
+// Writes `bytes` to `path` all or nothing: a file beside it, written and on
+// the disk, takes its place (and its permissions) in one step. On failure
+// the file is left as it was (or absent), nothing else is left behind, one
+// message box over `parent` says why, and the result is false.
 bool saveFile(QWidget* parent, const QString& path, const QByteArray& bytes);
+
+// That message: the file, and the cause in one sentence for a common one
+// (errno, such as ENOSPC), else the system's own text.
+QString saveFailureMessage(const QString& path, int error);

@@ -2,6 +2,7 @@
 
 #include "painter_area.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -38,10 +39,31 @@ void paintFrame(QPainter& painter, const Sheet& sheet, const SheetLayout& layout
         picture(k, layout.pictures[k]);
     }
     painter.setPen(kText);
-    painter.drawText(layout.choiceLine, Qt::AlignLeft | Qt::AlignVCenter, sheet.choiceLine);
+    const QStringList lines = captionLines(sheet);
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        painter.drawText(layout.captionLines[std::size_t(k)], Qt::AlignLeft | Qt::AlignVCenter, lines[k]);
 }
 
 } // namespace
+
+QStringList captionLines(const Sheet& sheet)
+{
+    QStringList lines;
+    for (const Sheet::Panel& panel : sheet.panels) {
+        if (!lines.contains(panel.caption))
+            lines << panel.caption;
+    }
+    return lines;
+}
+
+QString sheetTitle(const Sheet& sheet)
+{
+    const QStringList lines = captionLines(sheet);
+    QString title = lines.value(0);
+    for (qsizetype k = 1; k < lines.size(); ++k)
+        title = QCoreApplication::translate("Sheet", "%1, %2").arg(title, lines[k]);
+    return title;
+}
 
 SheetLayout layOut(const Sheet& sheet)
 {
@@ -51,7 +73,10 @@ SheetLayout layOut(const Sheet& sheet)
     const qreal lineHeight = std::ceil(metrics.height());
 
     SheetLayout layout;
-    qreal width = metrics.horizontalAdvance(sheet.choiceLine);
+    const QStringList lines = captionLines(sheet);
+    qreal width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
     qreal y = kMargin;
     for (const Sheet::Panel& panel : sheet.panels) {
         const QSizeF size = panel.pixels.deviceIndependentSize();
@@ -61,8 +86,11 @@ SheetLayout layOut(const Sheet& sheet)
         y += size.height() + kMargin;
         width = std::max({width, size.width(), metrics.horizontalAdvance(panel.heading)});
     }
-    layout.choiceLine = QRectF(kMargin, y, width, lineHeight);
-    layout.size = QSizeF(onDevicePixel(width + 2 * kMargin), onDevicePixel(y + lineHeight + kMargin));
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        layout.captionLines.emplace_back(kMargin, y, width, lineHeight);
+        y += lineHeight;
+    }
+    layout.size = QSizeF(onDevicePixel(width + 2 * kMargin), onDevicePixel(y + kMargin));
     return layout;
 }
 

@@ -6,25 +6,34 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 class QPainter;
 
-// The plot areas as they are taken away: each picture under its heading, and
-// one line naming the choice below them all.
+// The plot areas as they are taken away: each picture under its heading,
+// and below them all the line saying what each shows.
 struct Sheet {
     enum class Area { Picture1, Picture2 };
     struct Panel {
         Area area;
         QString heading;
         QImage pixels; // the area's kept image, in device pixels
+        QString caption; // what the picture shows, in a line of its own
     };
     std::vector<Panel> panels; // top to bottom
-    QString choiceLine;
-    QFont font; // of the headings and the choice line
+    QFont font; // of the headings and the captions
     fourier::Shown shown; // what the areas show, for the vector drawings
+    QString fileStem; // the file name it is offered under, without suffix
 };
+
+// The lines below the pictures: each panel's caption, top to bottom, a line
+// that two panels share (before any run) once.
+QStringList captionLines(const Sheet& sheet);
+
+// The title of the files and print jobs made of the sheet: its lines in one.
+QString sheetTitle(const Sheet& sheet);
 
 // Where everything goes, in logical pixels. The pictures sit on whole device
 // pixels, so that the kept images can be copied in one to one.
@@ -32,7 +41,7 @@ struct SheetLayout {
     QSizeF size;
     std::vector<QRectF> headings; // one per panel
     std::vector<QRectF> pictures; // one per panel
-    QRectF choiceLine;
+    std::vector<QRectF> captionLines; // one per line of captionLines()
 };
 
 SheetLayout layOut(const Sheet& sheet);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 namespace fourier {
 
-// An extreme value of a curve over the sample positions, and the positions
-// where the curve reaches it.
+// An extreme of the sum over the sample positions, as the formula has it:
+// its value in the formula's units and, in ascending order, the x where the
+// sum reaches it, in multiples of pi.
 struct Extreme {
     double value;
-    std::vector<double> positions;
+    std::vector<double> xInPi;
 };
 
 // The figures a description of the sum of n terms names.
@@ -19,9 +19,5 @@ struct SumFigures {
 };
 
 SumFigures sumFigures(int n);
-
-// v rounded to tenths, as a listener hears it: German decimal comma, a real
-// minus sign, no ",0" ("36,5", "−37,5", "30").
-std::string spokenNumber(double v);
 
 } // namespace fourier

@@ -42,12 +42,6 @@ double component(int c, double i)
     return k.amplitude * std::sin(omega * i);
 }
 
-ComponentTerm componentTerm(int c)
-{
-    const Component& k = kComponents[c - 1];
-    return {k.frequency / 2, k.amplitude < 0 ? -1 : 1};
-}
-
 double partialSum(int n, double i)
 {
     double s = kAmplitude * std::sin(((2 * kPi) * kFrequencyScale) * i);
@@ -59,6 +53,16 @@ double partialSum(int n, double i)
         s = s + q * std::sin(a);
     }
     return s;
+}
+
+double formulaValue(double plotValue)
+{
+    return plotValue / kAmplitude;
+}
+
+double xInPi(double i)
+{
+    return 2 * kFrequencyScale * i;
 }
 
 } // namespace fourier

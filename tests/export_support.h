@@ -31,9 +31,9 @@ inline Sheet sheetAfter(std::optional<int> option, bool axis, qreal dpr = 1.0)
         sheet.shown.run = only(*option);
     sheet.shown.axis = axis;
     fourier::replay(sheet.shown, picture1, picture2);
-    sheet.panels = {{Sheet::Area::Picture2, QStringLiteral("Die Schwingungen"), picture2.image()},
-        {Sheet::Area::Picture1, QStringLiteral("DIE \u00DCBERLAGERUNG:"), picture1.image()}};
-    sheet.choiceLine = QStringLiteral("Summe");
+    sheet.panels = {{Sheet::Area::Picture2, QStringLiteral("Die Schwingungen"), picture2.image(),
+                        QStringLiteral("Teilschwingungen")},
+        {Sheet::Area::Picture1, QStringLiteral("DIE \u00DCBERLAGERUNG:"), picture1.image(), QStringLiteral("Summe")}};
     return sheet;
 }
 

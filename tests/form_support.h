@@ -6,6 +6,7 @@
 #include "plot_box.h"
 #include "test_support.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QFontMetrics>
@@ -69,6 +70,14 @@ inline CaptionSpace captionSpace(QWidget* control)
     }
     const QFontMetrics metrics(control->font());
     return {room, metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, shown)};
+}
+
+// The entry of a plot area's context menu with this text; none if it has none.
+inline QAction* menuEntry(const PlotBox* box, const QString& text)
+{
+    const QList<QAction*> actions = box->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == text; });
+    return found == actions.end() ? nullptr : *found;
 }
 
 } // namespace testsupport

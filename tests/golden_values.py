@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Prints the golden rows of tst_series: for each curve, an FNV-1a hash of its
-1000 values' bit patterns and its value at the 101st sample.
+1000 values' bit patterns and its value at the 101st sample; then the rows of
+tst_describe's sumFigures_data(): for each sum, its highest and lowest value
+in the formula's units and the x where it reaches them, as a listener hears
+them.
 
 An independent transcription of the series in Python, whose floats are IEEE
 doubles and whose math.sin is the C library's sin; keep every literal and the
 order of each product as they are. Run it and paste the rows into
-goldenValues_data() when the series is meant to change.
+goldenValues_data() and sumFigures_data() when the series is meant to change.
 """
 import math
 import struct
@@ -43,7 +46,44 @@ def row(name, values):
     return '%s << 0x%016xULL << %r;' % (name, h, values[100])
 
 
+# x from -2 pi to 2 pi in halves of pi, as a German listener hears it.
+HALVES_OF_PI = {
+    -4: 'minus zwei Pi', -3: 'minus drei halbe Pi', -2: 'minus Pi', -1: 'minus ein halbes Pi', 0: 'null',
+    1: 'ein halbes Pi', 2: 'Pi', 3: 'drei halbe Pi', 4: 'zwei Pi',
+}
+MINUS = '\\u2212'
+
+
+def spoken_value(v):
+    """To hundredths, a decimal comma, no trailing zeros, a real minus sign."""
+    digits = ('%.2f' % abs(v)).rstrip('0').rstrip('.').replace('.', ',')
+    return (MINUS if v < 0 and digits != '0' else '') + digits
+
+
+def spoken_positions(positions):
+    words = []
+    for i in positions:
+        halves = 2 * (2 * PI * 0.02 * i) / PI
+        assert abs(halves - round(halves)) < 1e-9, i
+        words.append(HALVES_OF_PI[round(halves)])
+    return ', '.join(words[:-1]) + ' und ' + words[-1] if len(words) > 1 else words[0]
+
+
+def figures_row(option, n):
+    positions = list(samples())
+    values = [partial_sum(n, i) for i in positions]
+    cells = []
+    for extreme in (max(values), min(values)):
+        at = [i for i, v in zip(positions, values) if math.isclose(v, extreme, rel_tol=1e-12)]
+        cells += [spoken_value(extreme / 30.0), spoken_positions(at)]
+    return 'QTest::newRow("%d %s") << %d << "%s" << "%s" << "%s" << "%s";' % (
+        (n, 'term' if n == 1 else 'terms', option) + tuple(cells))
+
+
 for c in range(1, 8):
     print(row('QTest::newRow("component %d") << false << %d' % (c, c), [component(c, i) for i in samples()]))
 for n in (1, 2, 3, 4, 5, 15, 30):
     print(row('QTest::newRow("sum %d") << true << %d' % (n, n), [partial_sum(n, i) for i in samples()]))
+print('// tst_describe: sumFigures_data()')
+for option, n in enumerate((1, 2, 3, 4, 5, 15, 30)):
+    print(figures_row(option, n))

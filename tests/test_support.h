@@ -106,9 +106,12 @@ inline QImage shownOnScreen(const PlotBox* box)
 // then closes it; a modal one runs its own event loop, so this is how a
 // test sees it. Gives up after five seconds. The application owns the poll,
 // so that one still waiting when the test ends goes with it.
+inline constexpr const char* kWhenShownPoll = "whenShown poll";
+
 inline void whenShown(const std::function<void(QWidget*)>& look)
 {
     auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setObjectName(QLatin1String(kWhenShownPoll));
     auto triesLeft = std::make_shared<int>(500);
     QObject::connect(poll, &QTimer::timeout, [poll, look, triesLeft] {
         QWidget* shown = QApplication::activePopupWidget();
@@ -124,6 +127,16 @@ inline void whenShown(const std::function<void(QWidget*)>& look)
         }
     });
     poll->start(10);
+}
+
+// Drops the polls of whenShown() still waiting, whose `look` may refer to a
+// test that has ended: a test where no dialog came calls this at its end.
+inline void forgetWhenShown()
+{
+    const auto polls = QCoreApplication::instance()->findChildren<QTimer*>(
+        QLatin1String(kWhenShownPoll), Qt::FindDirectChildrenOnly);
+    for (QTimer* poll : polls)
+        delete poll;
 }
 
 // Types a name into a file dialog's name field, as the user does (the

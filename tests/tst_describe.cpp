@@ -1,9 +1,9 @@
 #include "descriptions.h"
 #include "figures.h"
-#include "numerals.h"
 #include "series.h"
 #include "test_support.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <cmath>
@@ -15,125 +15,114 @@ class TestDescribe : public QObject {
     Q_OBJECT
 
 private slots:
-    void numerals_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<QString>("cardinalWord");
-        QTest::addColumn<QString>("ordinalWord");
-        QTest::addColumn<QString>("fractionWord");
-        QTest::newRow("1") << 1 << "eins"
-                           << "erster"
-                           << "Erstel";
-        QTest::newRow("3") << 3 << "drei"
-                           << "dritter"
-                           << "Drittel";
-        QTest::newRow("5") << 5 << "fünf"
-                           << "fünfter"
-                           << "Fünftel";
-        QTest::newRow("7") << 7 << "sieben"
-                           << "siebter"
-                           << "Siebtel";
-        QTest::newRow("8") << 8 << "acht"
-                           << "achter"
-                           << "Achtel";
-        QTest::newRow("9") << 9 << "neun"
-                           << "neunter"
-                           << "Neuntel";
-        QTest::newRow("16") << 16 << "sechzehn"
-                            << "sechzehnter"
-                            << "Sechzehntel";
-        QTest::newRow("17") << 17 << "siebzehn"
-                            << "siebzehnter"
-                            << "Siebzehntel";
-        QTest::newRow("25") << 25 << "fünfundzwanzig"
-                            << "fünfundzwanzigster"
-                            << "Fünfundzwanzigstel";
-        QTest::newRow("30") << 30 << "dreißig"
-                            << "dreißigster"
-                            << "Dreißigstel";
-        QTest::newRow("49") << 49 << "neunundvierzig"
-                            << "neunundvierzigster"
-                            << "Neunundvierzigstel";
-        QTest::newRow("81") << 81 << "einundachtzig"
-                            << "einundachtzigster"
-                            << "Einundachtzigstel";
-        QTest::newRow("100") << 100 << "hundert"
-                             << "hundertster"
-                             << "Hundertstel";
-        QTest::newRow("101") << 101 << "hunderteins"
-                             << "hunderterster"
-                             << "Hunderterstel";
-        QTest::newRow("121") << 121 << "hunderteinundzwanzig"
-                             << "hunderteinundzwanzigster"
-                             << "Hunderteinundzwanzigstel";
-        QTest::newRow("169") << 169 << "hundertneunundsechzig"
-                             << "hundertneunundsechzigster"
-                             << "Hundertneunundsechzigstel";
-        QTest::newRow("713") << 713 << "siebenhundertdreizehn"
-                             << "siebenhundertdreizehnter"
-                             << "Siebenhundertdreizehntel";
-    }
+    // The program speaks German, numbers too.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
-    void numerals()
-    {
-        QFETCH(int, n);
-        QFETCH(QString, cardinalWord);
-        QFETCH(QString, ordinalWord);
-        QFETCH(QString, fractionWord);
-        QCOMPARE(QString::fromStdString(cardinal(n)), cardinalWord);
-        QCOMPARE(QString::fromStdString(ordinal(n)), ordinalWord);
-        QCOMPARE(QString::fromStdString(fractionName(n)), fractionWord);
-    }
-
-    void spokenNumbers_data()
+    void spokenValues_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("tenths") << 36.54 << "36,5";
-        QTest::newRow("rounded up") << 36.76 << "36,8";
-        QTest::newRow("negative, a hair off") << -37.499999999999 << "\u221237,5";
-        QTest::newRow("whole") << 30.0 << "30";
-        QTest::newRow("rounds to whole") << -29.96 << "\u221230";
-        QTest::newRow("tiny negative is zero") << -0.04 << "0";
+        QTest::newRow("hundredths") << 1.1511111 << "1,15";
+        QTest::newRow("rounded up") << 1.2253679 << "1,23";
+        QTest::newRow("negative, a hair off") << -1.174999999999 << "\u22121,17";
+        QTest::newRow("whole") << 1.0 << "1";
+        QTest::newRow("tenths") << 1.2 << "1,2";
+        QTest::newRow("rounds to whole") << -0.996 << "\u22121";
+        QTest::newRow("tiny negative is zero") << -0.004 << "0";
     }
 
-    void spokenNumbers()
+    void spokenValues()
     {
         QFETCH(double, value);
         QFETCH(QString, spoken);
-        QCOMPARE(QString::fromStdString(spokenNumber(value)), spoken);
+        QCOMPARE(spokenValue(value), spoken);
     }
 
+    void multiplesOfPi_data()
+    {
+        QTest::addColumn<double>("xInPi");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("-2") << -2.0 << "minus zwei Pi";
+        QTest::newRow("-3/2, a hair off") << -1.4999999999999929 << "minus drei halbe Pi";
+        QTest::newRow("-1") << -1.0 << "minus Pi";
+        QTest::newRow("-1/2") << -0.5 << "minus ein halbes Pi";
+        QTest::newRow("0") << 1.8e-14 << "null";
+        QTest::newRow("1/2, a hair off") << 0.50000000000001654 << "ein halbes Pi";
+        QTest::newRow("1") << 1.0 << "Pi";
+        QTest::newRow("3/2") << 1.5 << "drei halbe Pi";
+        QTest::newRow("2") << 2.0 << "zwei Pi";
+    }
+
+    void multiplesOfPi()
+    {
+        QFETCH(double, xInPi);
+        QFETCH(QString, spoken);
+        QCOMPARE(spokenMultipleOfPi(xInPi), spoken);
+    }
+
+    // Each sum's highest and lowest value in the formula's units, and where,
+    // as tests/golden_values.py works them out from its own transcription
+    // (its lines as it prints them).
     void sumFigures_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("highest");
+        QTest::addColumn<QString>("highestAt");
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<QString>("lowestAt");
+        // clang-format off
+        QTest::newRow("1 term") << 0 << "1" << "minus drei halbe Pi und ein halbes Pi" << "\u22121" << "minus ein halbes Pi und drei halbe Pi";
+        QTest::newRow("2 terms") << 1 << "1,11" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,11" << "minus ein halbes Pi und drei halbe Pi";
+        QTest::newRow("3 terms") << 2 << "1,15" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,15" << "minus ein halbes Pi und drei halbe Pi";
+        QTest::newRow("4 terms") << 3 << "1,17" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,17" << "minus ein halbes Pi und drei halbe Pi";
+        QTest::newRow("5 terms") << 4 << "1,18" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,18" << "minus ein halbes Pi und drei halbe Pi";
+        QTest::newRow("15 terms") << 5 << "1,22" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,22" << "minus ein halbes Pi und drei halbe Pi";
+        QTest::newRow("30 terms") << 6 << "1,23" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,23" << "minus ein halbes Pi und drei halbe Pi";
+        // clang-format on
+    }
+
+    void sumFigures()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, highest);
+        QFETCH(QString, highestAt);
+        QFETCH(QString, lowest);
+        QFETCH(QString, lowestAt);
+        const QString description = sumDescription({only(option), false});
+        const QString figures = QString("h\u00F6chster Wert %1 bei x = %2, tiefster %3 bei x = %4")
+                                    .arg(highest, highestAt, lowest, lowestAt);
+        QVERIFY2(description.endsWith(figures), qPrintable(description));
+    }
+
+    // Every term peaks together where x is pi/2 (and dips at -pi/2), once
+    // per period: the highest value there is the sum of 1/m^2.
+    void sumFigureValues_data()
     {
         QTest::addColumn<int>("n");
         for (int n : {1, 2, 5, 15, 30})
             QTest::addRow("%d terms", n) << n;
     }
 
-    // Every term peaks together where x = 2 pi * 0.02 * i is pi/2 (and dips
-    // at -pi/2), once per period: the highest value there is 30 times the
-    // sum of 1/m^2.
-    void sumFigures()
+    void sumFigureValues()
     {
         QFETCH(int, n);
         double peak = 0;
         for (int k = 1; k <= n; ++k)
-            peak += 30.0 / double((2 * k - 1) * (2 * k - 1));
+            peak += 1.0 / double((2 * k - 1) * (2 * k - 1));
         const SumFigures figures = fourier::sumFigures(n);
-        QVERIFY(std::abs(figures.highest.value - peak) < 1e-9);
-        QVERIFY(std::abs(figures.lowest.value + peak) < 1e-9);
+        QVERIFY(std::abs(figures.highest.value - peak) < 1e-12);
+        QVERIFY(std::abs(figures.lowest.value + peak) < 1e-12);
         const auto near = [](const std::vector<double>& at, std::vector<double> expected) {
             if (at.size() != expected.size())
                 return false;
             for (std::size_t k = 0; k < at.size(); ++k) {
-                if (std::abs(at[k] - expected[k]) > 1e-9)
+                if (std::abs(at[k] - expected[k]) > 1e-12)
                     return false;
             }
             return true;
         };
-        QVERIFY(near(figures.highest.positions, {-37.5, 12.5}));
-        QVERIFY(near(figures.lowest.positions, {-12.5, 37.5}));
+        QVERIFY(near(figures.highest.xInPi, {-1.5, 0.5}));
+        QVERIFY(near(figures.lowest.xInPi, {-0.5, 1.5}));
     }
 
     void plotAreas_data()
@@ -142,38 +131,45 @@ private slots:
         QTest::addColumn<bool>("axis");
         QTest::addColumn<QString>("upper");
         QTest::addColumn<QString>("lower");
-        QTest::addColumn<QString>("choice");
-        QTest::addColumn<QString>("fileStem");
+        QTest::addColumn<QString>("upperLine");
+        QTest::addColumn<QString>("lowerLine");
+        QTest::addColumn<QStringList>("fileStems"); // both pictures, the upper, the lower
         const std::optional<OptionStates> none;
+        const QStringList empty{"fourier-leer", "fourier-leer-schwingungen", "fourier-leer-ueberlagerung"};
         QTest::newRow("before any run") << none << false << "leer"
                                         << "leer"
                                         << "noch nicht dargestellt"
-                                        << "fourier-leer";
+                                        << "noch nicht dargestellt" << empty;
         QTest::newRow("axis only") << none << true << "leer"
                                    << "nur die Achse"
                                    << "noch nicht dargestellt"
-                                   << "fourier-leer";
+                                   << "noch nicht dargestellt" << empty;
         QTest::newRow("one term")
             << std::optional(only(0)) << false << "eine Teilschwingung: sin(x)"
-            << "nur der erste Term, eine reine Sinusschwingung; h\u00F6chster Wert 30 bei x = \u221237,5 und 12,5, "
-               "tiefster \u221230 bei x = \u221212,5 und 37,5"
+            << "nur der erste Term, eine reine Sinusschwingung; h\u00F6chster Wert 1 bei x = minus drei halbe Pi und "
+               "ein halbes Pi, tiefster \u22121 bei x = minus ein halbes Pi und drei halbe Pi"
+            << "nur die erste Teilschwingung"
             << "nur der erste Term"
-            << "fourier-1-term";
+            << QStringList{"fourier-1-term", "fourier-1-term-schwingungen", "fourier-1-term-ueberlagerung"};
         QTest::newRow("two terms, axis back")
             << std::optional(only(1)) << true << "2 Teilschwingungen: sin(x), minus ein Neuntel sin(3x)"
-            << "Summe der ersten 2 Terme, n\u00E4hert eine Dreieckschwingung an; h\u00F6chster Wert 33,3 bei x = "
-               "\u221237,5 und 12,5, tiefster \u221233,3 bei x = \u221212,5 und 37,5; Achse sichtbar"
+            << "Summe der ersten 2 Terme, n\u00E4hert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel "
+               "liegt, etwa 1,23; h\u00F6chster Wert 1,11 bei x = minus drei halbe Pi und ein halbes Pi, tiefster "
+               "\u22121,11 bei x = minus ein halbes Pi und drei halbe Pi; Achse sichtbar"
+            << "die ersten 2 Teilschwingungen"
             << "Summe der ersten 2 Terme"
-            << "fourier-2-terme";
+            << QStringList{"fourier-2-terme", "fourier-2-terme-schwingungen", "fourier-2-terme-ueberlagerung"};
         QTest::newRow("15 terms, axis back")
             << std::optional(only(5)) << true
             << "7 Teilschwingungen: sin(x), minus ein Neuntel sin(3x), ein F\u00FCnfundzwanzigstel sin(5x), minus ein "
                "Neunundvierzigstel sin(7x), ein Einundachtzigstel sin(9x), minus ein Hunderteinundzwanzigstel "
                "sin(11x), ein Hundertneunundsechzigstel sin(13x)"
-            << "Summe der ersten 15 Terme, n\u00E4hert eine Dreieckschwingung an; h\u00F6chster Wert 36,5 bei x = "
-               "\u221237,5 und 12,5, tiefster \u221236,5 bei x = \u221212,5 und 37,5; Achse sichtbar"
+            << "Summe der ersten 15 Terme, n\u00E4hert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel "
+               "liegt, etwa 1,23; h\u00F6chster Wert 1,22 bei x = minus drei halbe Pi und ein halbes Pi, tiefster "
+               "\u22121,22 bei x = minus ein halbes Pi und drei halbe Pi; Achse sichtbar"
+            << "die ersten 7 Teilschwingungen"
             << "Summe der ersten 15 Terme"
-            << "fourier-15-terme";
+            << QStringList{"fourier-15-terme", "fourier-15-terme-schwingungen", "fourier-15-terme-ueberlagerung"};
     }
 
     void plotAreas()
@@ -182,12 +178,16 @@ private slots:
         QFETCH(bool, axis);
         QFETCH(QString, upper);
         QFETCH(QString, lower);
-        QFETCH(QString, choice);
-        QFETCH(QString, fileStem);
-        QCOMPARE(QString::fromStdString(componentsDescription(run)), upper);
-        QCOMPARE(QString::fromStdString(sumDescription({run, axis})), lower);
-        QCOMPARE(QString::fromStdString(choiceLine(run)), choice);
-        QCOMPARE(QString::fromStdString(pictureFileStem(run)), fileStem);
+        QFETCH(QString, upperLine);
+        QFETCH(QString, lowerLine);
+        QFETCH(QStringList, fileStems);
+        QCOMPARE(componentsDescription(run), upper);
+        QCOMPARE(sumDescription({run, axis}), lower);
+        QCOMPARE(componentsLine(run), upperLine);
+        QCOMPARE(sumLine(run), lowerLine);
+        QCOMPARE((QStringList{pictureFileStem(run, PictureContent::Both),
+                     pictureFileStem(run, PictureContent::Components), pictureFileStem(run, PictureContent::Sum)}),
+            fileStems);
     }
 
     void options_data()
@@ -199,6 +199,8 @@ private slots:
         QTest::newRow("Option2") << 1 << true << "zweiter Term, minus ein Neuntel mal Sinus von 3 x";
         QTest::newRow("Option3") << 2 << true << "dritter Term, ein F\u00FCnfundzwanzigstel mal Sinus von 5 x";
         QTest::newRow("Option4") << 3 << true << "vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x";
+        QTest::newRow("Option1, nothing to keep back") << 0 << false << "nur der erste Term, Sinus von x";
+        QTest::newRow("Option3, kept back") << 2 << false << "dritter Term, Formel nicht angegeben";
         QTest::newRow("Option5, the puzzle") << 4 << false << "f\u00FCnfter Term, Formel nicht angegeben";
         QTest::newRow("Option5, named") << 4 << true << "f\u00FCnfter Term, ein Einundachtzigstel mal Sinus von 9 x";
         QTest::newRow("Option6") << 5 << true << "Summe der ersten 15 Terme";
@@ -210,7 +212,7 @@ private slots:
         QFETCH(int, option);
         QFETCH(bool, captionNamesFormula);
         QFETCH(QString, description);
-        QCOMPARE(QString::fromStdString(optionDescription(option, captionNamesFormula)), description);
+        QCOMPARE(optionDescription(option, captionNamesFormula), description);
     }
 };
 

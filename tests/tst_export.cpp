@@ -22,9 +22,15 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace fourier;
@@ -157,6 +163,47 @@ QList<int> segmentCounts(const QList<Curve>& curves)
     for (const Curve& curve : curves)
         counts.append(int(curve.size()) - 1);
     return counts;
+}
+
+// How a save may fail, each case set up for real.
+enum class Failure {
+    DiskFull,
+    ReadOnly,
+    FolderClosed,
+    FileProtected,
+    FolderImmutable,
+    NoFolder,
+    FileForFolder,
+    NameIsFolder,
+    NameTooLong
+};
+
+constexpr qsizetype kSmallTmpfsBytes = qsizetype(64) * 1024;
+
+// Runs `f` the way a user's program runs: the calling thread's effective
+// capabilities lose root's way past file permissions for the while (a
+// user's have nothing to lose).
+template <class F> void withoutPermissionOverride(F&& f)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before{};
+    ::syscall(SYS_capget, &header, before.data());
+    auto without = before;
+    without[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+    ::syscall(SYS_capset, &header, without.data());
+    f();
+    ::syscall(SYS_capset, &header, before.data());
+}
+
+// Mounts a tmpfs of kSmallTmpfsBytes at `folder`: true, or false with the
+// reason where this process may not mount one.
+bool mountSmallTmpfs(const QString& folder, QString* notMounted)
+{
+    const QByteArray options = "size=" + QByteArray::number(kSmallTmpfsBytes);
+    if (::mount("tmpfs", qPrintable(folder), "tmpfs", 0, options.constData()) == 0)
+        return true;
+    *notMounted = QString::fromLocal8Bit(std::strerror(errno)) + " (it takes root or CAP_SYS_ADMIN)";
+    return false;
 }
 
 QString pdfInfo(const QString& file)
@@ -351,31 +398,88 @@ private slots:
 
     void saveFailures_data()
     {
-        QTest::addColumn<bool>("nameIsFolder");
-        QTest::newRow("folder not writable") << false;
-        QTest::newRow("name is a folder") << true;
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("cause"); // the message's second line
+        QTest::newRow("no space left") << int(Failure::DiskFull)
+                                       << "Auf dem Datentr\u00E4ger ist kein Platz mehr frei.";
+        QTest::newRow("read-only file system")
+            << int(Failure::ReadOnly) << "Der Datentr\u00E4ger ist schreibgesch\u00FCtzt.";
+        const QString noPermission = QStringLiteral("Sie haben keine Berechtigung, hier zu speichern.");
+        QTest::newRow("folder not writable") << int(Failure::FolderClosed) << noPermission;
+        QTest::newRow("file write-protected") << int(Failure::FileProtected) << noPermission;
+        QTest::newRow("folder immutable") << int(Failure::FolderImmutable) << noPermission;
+        QTest::newRow("folder missing") << int(Failure::NoFolder) << "Den Ordner gibt es nicht.";
+        QTest::newRow("a file where the folder should be")
+            << int(Failure::FileForFolder) << "Den Ordner gibt es nicht.";
+        QTest::newRow("name is a folder")
+            << int(Failure::NameIsFolder) << "Unter diesem Namen gibt es schon einen Ordner.";
+        // Any other cause in the system's own words.
+        QTest::newRow("name too long") << int(Failure::NameTooLong)
+                                       << QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
     }
 
-    // Nothing is left behind, one message names the file and says why, and
-    // what was there before stays.
+    // One message names the file and says why in one sentence; nothing is
+    // left behind, and what was there before stays as it was.
     void saveFailures()
     {
-        QFETCH(bool, nameIsFolder);
+        QFETCH(int, failure);
+        QFETCH(QString, cause);
         QTemporaryDir dir;
-        const QString folder = dir.filePath("pictures");
+        const QString folder = dir.filePath("bilder");
         QVERIFY(QDir().mkdir(folder));
         QString path = folder + "/fourier.svg";
-        QString reason;
-        if (nameIsFolder) {
+        QByteArray bytes = pictureBytes(sheetAfter(0, false), PictureFormat::Svg);
+        const QByteArray old("die Datei von vorher");
+        const auto writeOld = [&] {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(old) == old.size();
+        };
+
+        const bool ownTmpfs = failure == int(Failure::DiskFull) || failure == int(Failure::ReadOnly);
+        if (QString notMounted; ownTmpfs && !mountSmallTmpfs(folder, &notMounted))
+            QSKIP(qPrintable("this case needs a small tmpfs of its own, but mounting one failed: " + notMounted));
+        const auto unmount = qScopeGuard([&] {
+            if (ownTmpfs)
+                ::umount2(qPrintable(folder), MNT_DETACH);
+        });
+        const QString locked = failure == int(Failure::FileProtected) ? path : folder;
+        const auto unlock = qScopeGuard([&] {
+            if (failure == int(Failure::FolderImmutable))
+                QProcess::execute("chattr", {"-i", folder});
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        switch (Failure(failure)) {
+        case Failure::DiskFull:
+            QVERIFY(writeOld());
+            bytes = QByteArray(4 * kSmallTmpfsBytes, 'x');
+            break;
+        case Failure::ReadOnly:
+            QVERIFY(writeOld());
+            QCOMPARE(::mount(nullptr, qPrintable(folder), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+            break;
+        case Failure::FolderClosed:
+        case Failure::FileProtected:
+            QVERIFY(writeOld());
+            QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+            break;
+        case Failure::FolderImmutable:
+            QVERIFY(writeOld());
+            if (QProcess::execute("chattr", {"+i", folder}) != 0)
+                QSKIP("making a folder immutable (chattr +i) takes root and a file system that can");
+            break;
+        case Failure::NoFolder:
+            path = folder + "/fehlt/fourier.svg";
+            break;
+        case Failure::FileForFolder:
+            QVERIFY(writeOld());
+            path += "/fourier.svg";
+            break;
+        case Failure::NameIsFolder:
             QVERIFY(QDir().mkdir(path));
-        } else {
-            // Closed to everyone; root passes permissions by, but not an immutable folder.
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-            if (geteuid() == 0)
-                QCOMPARE(QProcess::execute("chattr", {"+i", folder}), 0);
-            const int probe = ::open(qPrintable(folder + "/probe"), O_WRONLY | O_CREAT, 0644);
-            QCOMPARE(probe, -1);
-            reason = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        case Failure::NameTooLong:
+            path = folder + '/' + QString(300, 'x') + ".svg";
+            break;
         }
         const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
@@ -384,19 +488,73 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(shown))
                 message = box->text();
         });
-        const bool saved = saveFile(nullptr, path, pictureBytes(sheetAfter(0, false), PictureFormat::Svg));
+        bool saved = true;
+        withoutPermissionOverride([&] { saved = saveFile(nullptr, path, bytes); });
 
-        if (!nameIsFolder) {
-            if (geteuid() == 0)
-                QProcess::execute("chattr", {"-i", folder});
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
         QVERIFY(!saved);
+        QCOMPARE(message, QString("\u201E%1\u201C konnte nicht gespeichert werden:\n%2").arg(path, cause));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
-        QCOMPARE(QFileInfo(path).isDir(), nameIsFolder);
-        QVERIFY2(message.contains(path), qPrintable(message));
-        const QString said = message.section(":\n", 1);
-        QVERIFY2(!said.isEmpty() && (reason.isEmpty() || said == reason), qPrintable(message));
+        if (before.contains("fourier.svg") && QFileInfo(path).isFile()) {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), old);
+        }
+        QCOMPARE(QFileInfo(path).isDir(), failure == int(Failure::NameIsFolder));
+    }
+
+    // No file system here keeps a quota that root cannot pass by: the
+    // message alone.
+    void quotaMessage()
+    {
+        QCOMPARE(saveFailureMessage("/home/schule/fourier.svg", EDQUOT),
+            "\u201E/home/schule/fourier.svg\u201C konnte nicht gespeichert werden:\n"
+            "Ihr Speicherkontingent ist aufgebraucht.");
+    }
+
+    void saveReplaces_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("new file") << "new";
+        QTest::newRow("over a file") << "over";
+        QTest::newRow("through a link") << "link";
+    }
+
+    // A new file gets the usual permissions, a file replaced keeps its own,
+    // and a link stays a link to the file that now holds the bytes; nothing
+    // else is left in the folder.
+    void saveReplaces()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("fourier.svg");
+        const QString target = how == "link" ? dir.filePath("ziel.svg") : path;
+        const mode_t umask = ::umask(0);
+        ::umask(umask);
+        mode_t mode = 0666 & ~umask;
+        if (how != "new") {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("vorher") == 6);
+            mode = 0604;
+            QCOMPARE(::chmod(qPrintable(target), mode), 0);
+        }
+        if (how == "link")
+            QVERIFY(QFile::link("ziel.svg", path));
+        const QStringList names = QStringList{QFileInfo(path).fileName(), QFileInfo(target).fileName()};
+
+        QVERIFY(saveFile(nullptr, path, "nachher"));
+
+        QFile saved(target);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), "nachher");
+        struct stat status { };
+        QCOMPARE(::stat(qPrintable(target), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode);
+        QCOMPARE(QFileInfo(path).isSymLink(), how == "link");
+        QStringList expected = names;
+        expected.removeDuplicates();
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            expected);
     }
 };
 

@@ -7,14 +7,21 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace fourier;
 using namespace testsupport;
@@ -25,11 +32,6 @@ QString accessibleText(QWidget* control, QAccessible::Text which)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     return accessible ? accessible->text(which) : QString();
-}
-
-QString said(const std::string& text)
-{
-    return QString::fromStdString(text);
 }
 
 // The accessibility events sent while the handler is installed.
@@ -54,6 +56,68 @@ QByteArray runOnX(const QString& program, const QStringList& arguments)
     return process.readAllStandardOutput();
 }
 
+// The entries that take a picture away, as their menus and shortcuts name them.
+const QString kSave = QStringLiteral("Bild speichern unter \u2026");
+const QString kPrint = QStringLiteral("Drucken \u2026");
+const QString kSaveSound = QStringLiteral("Ton speichern unter \u2026");
+
+// The file a save or print dialog proposes.
+QString proposedFile(QWidget* dialog)
+{
+    if (auto* files = qobject_cast<QFileDialog*>(dialog))
+        return files->selectedFiles().value(0);
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    return field ? field->text() : QString();
+}
+
+// Gives a save or print dialog a file, as the user types it, and accepts it.
+[[nodiscard]] bool acceptFile(QWidget* dialog, const QString& file)
+{
+    if (qobject_cast<QFileDialog*>(dialog) != nullptr) {
+        if (!typeFileName(dialog, file))
+            return false;
+    } else if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        field->setText(file);
+    } else {
+        return false;
+    }
+    QMetaObject::invokeMethod(dialog, "accept");
+    return true;
+}
+
+// What a saved SVG or PDF file says: its title, and its lines of text from top to bottom.
+struct Written {
+    QString title;
+    QStringList lines;
+};
+
+Written writtenIn(const QString& file)
+{
+    Written written;
+    if (file.endsWith(".svg")) {
+        QFile svg(file);
+        if (!svg.open(QIODevice::ReadOnly))
+            return {};
+        QXmlStreamReader xml(&svg);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("title"))
+                written.title = xml.readElementText();
+            else if (xml.name() == QLatin1String("text"))
+                written.lines << xml.readElementText();
+        }
+        return written;
+    }
+    const QString info = QString::fromUtf8(runOnX("pdfinfo", {file}));
+    written.title = QRegularExpression("^Title: +(.*)$", QRegularExpression::MultilineOption).match(info).captured(1);
+    for (const QString& line : QString::fromUtf8(runOnX("pdftotext", {file, "-"})).split('\n')) {
+        if (!line.trimmed().isEmpty() && line != "\f")
+            written.lines << line;
+    }
+    return written;
+}
+
 } // namespace
 
 class TestForm1Pictures : public QObject {
@@ -62,6 +126,49 @@ class TestForm1Pictures : public QObject {
     std::unique_ptr<Form1> form;
 
     PlotBox* box(int picture) const { return picture == 1 ? form->Picture1 : form->Picture2; }
+
+    // Chooses an entry of a plot area's menu (picture 1 or 2), or presses
+    // that entry's shortcut on the window (0: both pictures).
+    [[nodiscard]] bool choose(int picture, const QString& entry)
+    {
+        if (picture != 0) {
+            QAction* action = menuEntry(box(picture), entry);
+            if (action != nullptr)
+                action->trigger();
+            return action != nullptr;
+        }
+        // Shortcuts reach the active window only, which a dialog just closed
+        // may not have handed back yet.
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return false;
+        for (QAction* action : form->actions()) {
+            if (action->text() == entry) {
+                QTest::keySequence(form->windowHandle(), action->shortcut());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The file the dialog of a menu entry proposes; the dialog is modal, so
+    // it has come and gone when the entry returns.
+    // (What the dialog sets is shared with it: where none came, the poll for
+    // it outlives the call.)
+    QString proposedBy(int picture, const QString& entry)
+    {
+        auto proposed = std::make_shared<QString>();
+        whenShown([proposed](QWidget* shown) { *proposed = proposedFile(shown); });
+        return choose(picture, entry) ? *proposed : QStringLiteral("no such entry");
+    }
+
+    // Takes a picture away into `file` through the dialog of a menu entry.
+    [[nodiscard]] bool takeAwayInto(int picture, const QString& entry, const QString& file)
+    {
+        auto accepted = std::make_shared<bool>(false);
+        whenShown([accepted, file](QWidget* shown) { *accepted = acceptFile(shown, file); });
+        return choose(picture, entry) && *accepted;
+    }
 
     void darstellen(int option)
     {
@@ -103,6 +210,7 @@ private slots:
 
     void cleanup()
     {
+        forgetWhenShown();
         QAccessible::installUpdateHandler(nullptr);
         accessibilityEvents.clear();
         form.reset();
@@ -121,16 +229,16 @@ private slots:
     void descriptions()
     {
         QFETCH(int, option);
-        QTRY_COMPARE(accessibleText(form->Picture1, QAccessible::Description), said(sumDescription({{}, true})));
-        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), said(componentsDescription({})));
+        QTRY_COMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({{}, true}));
+        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), componentsDescription({}));
         QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), "leer");
 
         darstellen(option);
-        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), said(componentsDescription(only(option))));
-        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), said(sumDescription({only(option), false})));
+        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), componentsDescription(only(option)));
+        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({only(option), false}));
 
         exposeFromWindowSystem(*form);
-        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), said(sumDescription({only(option), true})));
+        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({only(option), true}));
         QCOMPARE(accessibleText(form->Picture1, QAccessible::Name), form->Label3->text());
         QCOMPARE(accessibleText(form->Picture2, QAccessible::Name), form->Label1->text());
     }
@@ -166,7 +274,7 @@ private slots:
         for (int o = 0; o < kOptionCount; ++o) {
             // The fifth caption hides its formula from the class; so does its description.
             QTest::addRow("Option%d", o + 1)
-                << o << (o == 4 ? "f\u00FCnfter Term, Formel nicht angegeben" : said(optionDescription(o, true)));
+                << o << (o == 4 ? "f\u00FCnfter Term, Formel nicht angegeben" : optionDescription(o, true));
         }
     }
 
@@ -294,6 +402,187 @@ private slots:
             QTRY_COMPARE(dialog, "QPrintDialog");
         }
         QVERIFY(state() == before);
+    }
+
+    void suggestedNames_data()
+    {
+        QTest::addColumn<int>("option"); // the run shown; -1: none yet
+        QTest::addColumn<int>("picture"); // the menu's plot area; 0: the window's shortcut
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("nothing yet, both") << -1 << 0 << kSave << "fourier-leer.svg";
+        QTest::newRow("nothing yet, upper") << -1 << 2 << kSave << "fourier-leer-schwingungen.svg";
+        QTest::newRow("nothing yet, lower") << -1 << 1 << kSave << "fourier-leer-ueberlagerung.svg";
+        QTest::newRow("nothing yet, printed") << -1 << 0 << kPrint << "fourier-leer.pdf";
+        // The sum is heard, and saved, for the option chosen, drawn or not.
+        QTest::newRow("nothing yet, the sum's sound") << -1 << 1 << kSaveSound << "fourier-1-term-ueberlagerung.wav";
+        QTest::newRow("1 term, both") << 0 << 0 << kSave << "fourier-1-term.svg";
+        QTest::newRow("1 term, upper") << 0 << 2 << kSave << "fourier-1-term-schwingungen.svg";
+        QTest::newRow("1 term, lower") << 0 << 1 << kSave << "fourier-1-term-ueberlagerung.svg";
+        QTest::newRow("1 term, upper printed") << 0 << 2 << kPrint << "fourier-1-term-schwingungen.pdf";
+        QTest::newRow("15 terms, both") << 5 << 0 << kSave << "fourier-15-terme.svg";
+        QTest::newRow("15 terms, upper") << 5 << 2 << kSave << "fourier-15-terme-schwingungen.svg";
+        QTest::newRow("15 terms, lower") << 5 << 1 << kSave << "fourier-15-terme-ueberlagerung.svg";
+        QTest::newRow("15 terms, printed") << 5 << 0 << kPrint << "fourier-15-terme.pdf";
+        QTest::newRow("15 terms, lower printed") << 5 << 1 << kPrint << "fourier-15-terme-ueberlagerung.pdf";
+        QTest::newRow("15 terms, the sum's sound") << 5 << 1 << kSaveSound << "fourier-15-terme-ueberlagerung.wav";
+        QTest::newRow("15 terms, the build-up") << 5 << 2 << kSaveSound << "fourier-aufbau.wav";
+    }
+
+    // Each picture, and each sound, is offered under a name of its own.
+    void suggestedNames()
+    {
+        QFETCH(int, option);
+        QFETCH(int, picture);
+        QFETCH(QString, entry);
+        QFETCH(QString, proposed);
+        if (option >= 0)
+            darstellenAndRepaint(option);
+        QCOMPARE(QFileInfo(proposedBy(picture, entry)).fileName(), proposed);
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<int>("option"); // -1: before any run
+        QTest::addColumn<int>("picture"); // 0: both, by the window's shortcut
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("lines"); // top to bottom
+        const QString upper = QStringLiteral("Die Schwingungen");
+        const QString lower = QStringLiteral("DIE \u00DCBERLAGERUNG:");
+        const QString notYet = QStringLiteral("noch nicht dargestellt");
+        QTest::newRow("nothing yet, both") << -1 << 0 << notYet << QStringList{upper, lower, notYet};
+        QTest::newRow("nothing yet, upper") << -1 << 2 << notYet << QStringList{upper, notYet};
+        QTest::newRow("nothing yet, lower") << -1 << 1 << notYet << QStringList{lower, notYet};
+        const QString oneComponent = QStringLiteral("nur die erste Teilschwingung");
+        const QString oneTerm = QStringLiteral("nur der erste Term");
+        QTest::newRow("1 term, both") << 0 << 0 << oneComponent + ", " + oneTerm
+                                      << QStringList{upper, lower, oneComponent, oneTerm};
+        QTest::newRow("1 term, upper") << 0 << 2 << oneComponent << QStringList{upper, oneComponent};
+        QTest::newRow("1 term, lower") << 0 << 1 << oneTerm << QStringList{lower, oneTerm};
+        const QString three = QStringLiteral("die ersten 3 Teilschwingungen");
+        const QString sumOfThree = QStringLiteral("Summe der ersten 3 Terme");
+        QTest::newRow("3 terms, both") << 2 << 0 << three + ", " + sumOfThree
+                                       << QStringList{upper, lower, three, sumOfThree};
+        QTest::newRow("3 terms, upper") << 2 << 2 << three << QStringList{upper, three};
+        QTest::newRow("3 terms, lower") << 2 << 1 << sumOfThree << QStringList{lower, sumOfThree};
+        const QString seven = QStringLiteral("die ersten 7 Teilschwingungen");
+        const QString sumOf30 = QStringLiteral("Summe der ersten 30 Terme");
+        QTest::newRow("30 terms, both") << 6 << 0 << seven + ", " + sumOf30
+                                        << QStringList{upper, lower, seven, sumOf30};
+        QTest::newRow("30 terms, upper") << 6 << 2 << seven << QStringList{upper, seven};
+        QTest::newRow("30 terms, lower") << 6 << 1 << sumOf30 << QStringList{lower, sumOf30};
+    }
+
+    // Each picture saved says what it shows, in its lines and its title; the
+    // sheet of both says both.
+    void captions()
+    {
+        QFETCH(int, option);
+        QFETCH(int, picture);
+        QFETCH(QString, title);
+        QFETCH(QStringList, lines);
+        if (option >= 0)
+            darstellenAndRepaint(option);
+        QTemporaryDir folder;
+        for (const char* name : {"bild.svg", "bild.pdf"}) {
+            const QString file = folder.filePath(name);
+            QVERIFY(takeAwayInto(picture, kSave, file));
+            const Written written = writtenIn(file);
+            QCOMPARE(written.title, title);
+            QCOMPARE(written.lines, lines);
+        }
+    }
+
+    void printed_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("both") << 0 << "die ersten 7 Teilschwingungen, Summe der ersten 15 Terme"
+                              << QStringList{"Die Schwingungen",
+                                     "DIE \u00DCBERLAGERUNG:", "die ersten 7 Teilschwingungen",
+                                     "Summe der ersten 15 Terme"};
+        QTest::newRow("upper") << 2 << "die ersten 7 Teilschwingungen"
+                               << QStringList{"Die Schwingungen", "die ersten 7 Teilschwingungen"};
+    }
+
+    // Printed to a file, the picture carries its lines and its title.
+    void printed()
+    {
+        QFETCH(int, picture);
+        QFETCH(QString, title);
+        QFETCH(QStringList, lines);
+        darstellenAndRepaint(5);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("gedruckt.pdf");
+        QVERIFY(takeAwayInto(picture, kPrint, file));
+        QTRY_VERIFY(QFileInfo(file).size() > 0);
+        const Written written = writtenIn(file);
+        QCOMPARE(written.title, title);
+        QCOMPARE(written.lines, lines);
+    }
+
+    // The dialogs open where the user last saved or printed to a file in
+    // this run, else in the pictures folder, else at home.
+    void folders()
+    {
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        const QByteArray realConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", realHome);
+            if (realConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", realConfig);
+        });
+        qputenv("HOME", home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+        darstellenAndRepaint(5);
+        const auto folderOf = [this](int picture, const QString& entry) {
+            return QFileInfo(proposedBy(picture, entry)).absolutePath();
+        };
+
+        QCOMPARE(folderOf(0, kSave), home.path());
+        QVERIFY(QDir(home.path()).mkdir("Pictures"));
+        QCOMPARE(folderOf(0, kSave), home.filePath("Pictures"));
+        QCOMPARE(folderOf(0, kPrint), home.filePath("Pictures"));
+
+        QVERIFY(QDir(home.path()).mkdir("anderswo"));
+        QVERIFY(takeAwayInto(2, kSave, home.filePath("anderswo/bild.svg")));
+        QVERIFY(QFileInfo(home.filePath("anderswo/bild.svg")).isFile());
+        for (const auto& [picture, entry] : {std::pair(0, kSave), std::pair(1, kSave), std::pair(0, kPrint),
+                 std::pair(1, kSaveSound), std::pair(2, kSaveSound)})
+            QCOMPARE(folderOf(picture, entry), home.filePath("anderswo"));
+
+        QVERIFY(QDir(home.path()).mkdir("drucke"));
+        QVERIFY(takeAwayInto(0, kPrint, home.filePath("drucke/blatt.pdf")));
+        QTRY_VERIFY(QFileInfo(home.filePath("drucke/blatt.pdf")).size() > 0);
+        QCOMPARE(folderOf(1, kSave), home.filePath("drucke"));
+
+        // A folder gone since: the pictures folder again.
+        QVERIFY(QDir(home.filePath("drucke")).removeRecursively());
+        QCOMPARE(folderOf(0, kSave), home.filePath("Pictures"));
+    }
+
+    // A save that fails says why, in the program's language.
+    void failedSave()
+    {
+        darstellenAndRepaint(5);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("fehlt/bild.svg");
+        auto message = std::make_shared<QString>();
+        whenShown([message, file](QWidget* dialog) {
+            whenShown([message](QWidget* shown) {
+                if (auto* box = qobject_cast<QMessageBox*>(shown))
+                    *message = box->text();
+            });
+            QVERIFY(acceptFile(dialog, file));
+        });
+        QVERIFY(choose(1, kSave));
+        QTRY_COMPARE(
+            *message, QString("\u201E%1\u201C konnte nicht gespeichert werden:\nDen Ordner gibt es nicht.").arg(file));
+        QVERIFY(!QFileInfo::exists(folder.filePath("fehlt")));
     }
 
     // Another program gets PNG and SVG from the clipboard after Ctrl+C.

@@ -63,15 +63,6 @@ class TestForm1Sound : public QObject {
     MonitorRecording recording_;
     std::unique_ptr<Form1> form;
 
-    QAction* menuEntry(PlotBox* box, const QString& text)
-    {
-        for (QAction* action : box->actions()) {
-            if (action->text() == text)
-                return action;
-        }
-        return nullptr;
-    }
-
     std::pair<QImage, QImage> pictures() const
     {
         return {form->Picture1->area().image(), form->Picture2->area().image()};
@@ -175,7 +166,7 @@ private slots:
     {
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("Picture1") << 1 << "fourier-3-terme.wav";
+        QTest::newRow("Picture1") << 1 << "fourier-3-terme-ueberlagerung.wav";
         QTest::newRow("Picture2") << 2 << "fourier-aufbau.wav";
     }
 

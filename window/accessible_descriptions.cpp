@@ -6,17 +6,14 @@
 
 #include <QRadioButton>
 
-#include <string>
-
 namespace {
 
 // Qt tells the screen reader of the change (QAccessible::DescriptionChanged);
 // an unchanged text is not announced again.
-void describe(QWidget* control, const std::string& description)
+void describe(QWidget* control, const QString& description)
 {
-    const QString text = QString::fromStdString(description);
-    if (control->accessibleDescription() != text)
-        control->setAccessibleDescription(text);
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
 }
 
 } // namespace

@@ -53,10 +53,7 @@ int chosenTerms(const Form1& form)
 constexpr std::array<MenuEntry, 9> kMenuEntries{{
     {"Bild kopieren", {QKeySequence::Copy, {}}, Both, [](const Target& t) { copyPicture(sheetOf(t.form, t.boxes)); }},
     {"Bild speichern unter \u2026", {QKeySequence::Save, {}}, Both,
-        [](const Target& t) {
-            savePictureAs(&t.form, sheetOf(t.form, t.boxes),
-                QString::fromStdString(fourier::pictureFileStem(t.form.shown().run)));
-        }},
+        [](const Target& t) { savePictureAs(&t.form, sheetOf(t.form, t.boxes)); }},
     {"Drucken \u2026", {QKeySequence::Print, {}}, Both,
         [](const Target& t) { printPicture(&t.form, sheetOf(t.form, t.boxes)); }},
     {nullptr, {}, Both, nullptr},
@@ -66,7 +63,7 @@ constexpr std::array<MenuEntry, 9> kMenuEntries{{
     {"Ton speichern unter \u2026", {}, Lower,
         [](const Target& t) {
             t.sound.saveSumAs(
-                chosenTerms(t.form), QString::fromStdString(fourier::pictureFileStem(t.form.optionStates())));
+                chosenTerms(t.form), fourier::pictureFileStem(t.form.optionStates(), fourier::PictureContent::Sum));
         }},
     {"Ton speichern unter \u2026", {}, Upper, [](const Target& t) { t.sound.saveBuildUpAs(); }},
     {"Ton anhalten", {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Escape)}, InNoMenu,
@@ -76,6 +73,14 @@ constexpr std::array<MenuEntry, 9> kMenuEntries{{
 const QLabel* headingOf(const Form1& form, const PlotBox* box)
 {
     return box == form.Picture1 ? form.Label3 : form.Label1;
+}
+
+// What a sheet of these plot areas shows.
+fourier::PictureContent contentOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
+{
+    if (boxes.size() > 1)
+        return fourier::PictureContent::Both;
+    return boxes.front() == form.Picture1 ? fourier::PictureContent::Sum : fourier::PictureContent::Components;
 }
 
 // X11 sends the Menu key on as a context menu request, but leaves Shift+F10 alone.
@@ -103,14 +108,16 @@ QAction* actionFor(const MenuEntry& entry, QObject* parent)
 
 Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
 {
+    const std::optional<fourier::OptionStates>& run = form.shown().run;
     Sheet sheet;
     for (const PlotBox* box : boxes) {
-        sheet.panels.push_back({box == form.Picture1 ? Sheet::Area::Picture1 : Sheet::Area::Picture2,
-            headingOf(form, box)->text(), box->area().image()});
+        const bool sum = box == form.Picture1;
+        sheet.panels.push_back({sum ? Sheet::Area::Picture1 : Sheet::Area::Picture2, headingOf(form, box)->text(),
+            box->area().image(), sum ? fourier::sumLine(run) : fourier::componentsLine(run)});
     }
-    sheet.choiceLine = QString::fromStdString(fourier::choiceLine(form.shown().run));
     sheet.font = form.Label1->font();
     sheet.shown = form.shown();
+    sheet.fileStem = fourier::pictureFileStem(run, contentOf(form, boxes));
     return sheet;
 }
 
