@@ -70,9 +70,13 @@ ProgramLanguage ProgramLanguage::fromDesktop()
     return ProgramLanguage(choose(QLocale::system().uiLanguages()));
 }
 
+// The desktop's country where it speaks this language (de_AT, en_GB), but its
+// conventions for that country, not the desktop's own number settings: the
+// numbers stand in sentences of this language, which a screen reader reads
+// by the language's rules.
 QLocale ProgramLanguage::locale() const
 {
-    const QLocale desktop = QLocale::system();
+    const QLocale desktop(QLocale::system().name());
     return desktop.language() == m_language ? desktop : QLocale(m_language);
 }
 

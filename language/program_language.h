@@ -25,8 +25,8 @@ public:
     static ProgramLanguage fromDesktop();
 
     QLocale::Language language() const { return m_language; }
-    // Numbers are written as the desktop writes them where it speaks this
-    // language, else as the language's main country does.
+    // How numbers are written: as the desktop's country writes them where
+    // the desktop speaks this language, else as the language's main country does.
     QLocale locale() const;
     // A text of the program's in this language, also before the application
     // exists (for start-up messages).

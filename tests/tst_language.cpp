@@ -104,6 +104,11 @@ class TestLanguage : public QObject {
                     {"Option3", "mit     (1/5)\u00b2 sin(5x)"}, {"Option4", "mit   - (1/7)\u00b2 sin(7x)"},
                     {"Option5", "mit     ????"}, {"Option6", "15 Terme"}, {"Option7", "30 Terme"},
                     {"Command1", "Darstellen"}, {"Command3", "&Exit"}}},
+            {"description",
+                "Summe der ersten 3 Terme, n\u00e4hert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel "
+                "liegt, etwa 1,23; h\u00f6chster Wert 1,15 bei x = minus drei halbe Pi und ein halbes Pi, tiefster "
+                "\u22121,15 bei x = minus ein halbes Pi und drei halbe Pi"},
+            {"fileName", "fourier-3-terme.svg"},
             {"saveButtons", QJsonArray{"S&peichern", "Abbrechen"}},
             {"replaceButtons", QJsonArray{"&Ja", "&Nein"}},
         };
@@ -118,6 +123,11 @@ class TestLanguage : public QObject {
                     {"Option2", "with  - (1/3)\u00b2 sin(3x)"}, {"Option3", "with    (1/5)\u00b2 sin(5x)"},
                     {"Option4", "with  - (1/7)\u00b2 sin(7x)"}, {"Option5", "with    ????"}, {"Option6", "15 terms"},
                     {"Option7", "30 terms"}, {"Command1", "Plot"}, {"Command3", "&Exit"}}},
+            {"description",
+                "sum of the first 3 terms, approaching a triangle wave whose peak is pi squared over eight, about "
+                "1.23; highest value 1.15 at x = minus three pi over two and pi over two, lowest \u22121.15 at x = "
+                "minus pi over two and three pi over two"},
+            {"fileName", "fourier-3-terms.svg"},
             {"saveButtons", QJsonArray{"&Save", "Cancel"}},
             {"replaceButtons", QJsonArray{"&Yes", "&No"}},
         };

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QLocale>
 
 #include <cstdio>
 
