@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextTable>
 
 using namespace fourier;
 using namespace testsupport;
@@ -35,6 +36,24 @@ int checkedOption(const Form1& form)
 {
     return int(std::find_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); })
         - form.Options.begin());
+}
+
+// The help's table of keys: each row's keys and what they do.
+QList<QStringList> helpKeys()
+{
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    const QTextDocument* document = dialog->findChild<QTextBrowser*>()->document();
+    QList<QStringList> rows;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextTable* table = QTextCursor(block).currentTable();
+        if (table == nullptr)
+            continue;
+        for (int r = 0; r < table->rows(); ++r)
+            rows << QStringList{table->cellAt(r, 0).firstCursorPosition().block().text(),
+                table->cellAt(r, 1).firstCursorPosition().block().text()};
+        break;
+    }
+    return rows;
 }
 
 QString helpText()
@@ -163,6 +182,15 @@ private slots:
             qPrintable(text));
         QCOMPARE(QAccessible::queryAccessibleInterface(dialog->findChild<QTextBrowser*>())->text(QAccessible::Name),
             "Hilfe");
+        // Each key, once, with what it does.
+        QStringList keys;
+        for (const QStringList& row : helpKeys()) {
+            QVERIFY2(!row[0].isEmpty() && !row[1].isEmpty(), qPrintable(row.join(" | ")));
+            keys << row[0];
+        }
+        QCOMPARE(keys,
+            QStringList({"Tab oder Shift+Tab", "Pfeiltasten", "Space oder Return", "Alt+E", "Menu oder Shift+F10",
+                "Ctrl+C", "Ctrl+S", "Ctrl+P", "F5", "Ctrl+H", "Esc", "F1", "F11"}));
 
         form->showHelp();
         QCOMPARE(form->findChildren<QDialog*>().size(), 1);

@@ -98,10 +98,12 @@ void openMenuOnShiftF10(PlotBox* box)
     });
 }
 
+// None for an entry without a key.
 QKeySequence shortcutOf(const MenuEntry& entry)
 {
-    return entry.shortcut.standard != QKeySequence::UnknownKey ? QKeySequence(entry.shortcut.standard)
-                                                               : QKeySequence(entry.shortcut.own);
+    if (entry.shortcut.standard != QKeySequence::UnknownKey)
+        return QKeySequence(entry.shortcut.standard);
+    return entry.shortcut.own == QKeyCombination() ? QKeySequence() : QKeySequence(entry.shortcut.own);
 }
 
 QString textOf(const MenuEntry& entry)
