@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QExposeEvent>
-#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 

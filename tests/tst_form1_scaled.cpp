@@ -26,7 +26,8 @@ std::pair<QRect, QRect> textAndRoom(QWidget* control)
 {
     const QFontMetrics metrics(control->font());
     const auto fit = [&metrics](const QRect& room, const QString& text) {
-        return std::pair(metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text), room);
+        return std::pair(
+            metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text), room);
     };
     if (auto* label = qobject_cast<QLabel*>(control))
         return fit(label->contentsRect(), label->text());
@@ -86,8 +87,7 @@ private slots:
         for (const QString& row : twiceTheSizeCases()) {
             const int option = row.section(':', 0, 0).toInt();
             const bool axis = row.section(':', 1, 1) == "1";
-            QTest::addRow("Option%d%s", option + 1, axis ? ", axis drawn again" : "")
-                << option << axis;
+            QTest::addRow("Option%d%s", option + 1, axis ? ", axis drawn again" : "") << option << axis;
         }
     }
 
@@ -106,7 +106,8 @@ private slots:
             exposeFromWindowSystem(*form);
 
         const auto qtScaledPicture = [&](int picture) {
-            return QImage(qtScaled.filePath(QStringLiteral("%1-%2-picture%3.png").arg(option).arg(int(axis)).arg(picture)))
+            return QImage(
+                qtScaled.filePath(QStringLiteral("%1-%2-picture%3.png").arg(option).arg(int(axis)).arg(picture)))
                 .convertToFormat(QImage::Format_RGB32);
         };
         QCOMPARE(qtScaledPicture(1).size(), QSize(890, 346));

@@ -116,7 +116,8 @@ private slots:
                 + help;
         QTest::newRow("Picture1") << 1
                                   << pictures
-                + QStringList{"Summe anh\u00f6ren", "Ctrl+H", "Aufbau anh\u00f6ren", "", "Ton speichern unter \u2026", ""}
+                + QStringList{"Summe anh\u00f6ren", "Ctrl+H", "Aufbau anh\u00f6ren", "", "Ton speichern unter \u2026",
+                    ""}
                 + help;
     }
 
@@ -174,11 +175,12 @@ private slots:
         auto* dialog = QApplication::activeModalWidget();
         const QString text = helpText();
         for (const char* key : {"Tab", "Shift+Tab", "Pfeiltasten", "Space", "Return", "Alt+E", "Ctrl+C", "Ctrl+S",
-                 "Ctrl+P", "Ctrl+H", "Esc", "F11", "Menu", "Shift+F10", "F1", "F5", "Aufbau zeigen",
-                 "Die Schwingungen", "DIE \u00dcBERLAGERUNG"})
+                 "Ctrl+P", "Ctrl+H", "Esc", "F11", "Menu", "Shift+F10", "F1", "F5", "Aufbau zeigen", "Die Schwingungen",
+                 "DIE \u00dcBERLAGERUNG"})
             QVERIFY2(text.contains(key), key);
-        QVERIFY2(text.contains("Oberes Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
-                               "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026."),
+        QVERIFY2(
+            text.contains("Oberes Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
+                          "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026."),
             qPrintable(text));
         QCOMPARE(QAccessible::queryAccessibleInterface(dialog->findChild<QTextBrowser*>())->text(QAccessible::Name),
             "Hilfe");

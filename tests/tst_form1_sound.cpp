@@ -173,7 +173,8 @@ private slots:
             const auto [option, at] = shown[std::size_t(k)];
             QCOMPARE(option, k);
             QVERIFY2(at >= start - 100 && at <= end,
-                qPrintable(QString("picture %1 at %2 ms, its sound from %3 to %4 ms").arg(k + 1).arg(at).arg(start).arg(end)));
+                qPrintable(
+                    QString("picture %1 at %2 ms, its sound from %3 to %4 ms").arg(k + 1).arg(at).arg(start).arg(end)));
         }
         QVERIFY(form->Options[steps - 1]->isChecked());
     }

@@ -44,7 +44,8 @@ QFont captionFont(double points, double factor = 1.0)
 
 const ControlRow& rowNamed(std::string_view name)
 {
-    return *std::find_if(kControls.begin(), kControls.end(), [name](const ControlRow& row) { return row.name == name; });
+    return *std::find_if(
+        kControls.begin(), kControls.end(), [name](const ControlRow& row) { return row.name == name; });
 }
 
 QWidget* makeControl(const ControlRow& row, QWidget* parent)
@@ -119,8 +120,10 @@ Form1::Form1(QWidget* parent)
 
     Form1_Load();
     fourier::NoArea nowhere;
-    Picture1->setScaledDrawing([this, nowhere](fourier::PlotArea& area) mutable { fourier::replay(m_shown, area, nowhere); });
-    Picture2->setScaledDrawing([this, nowhere](fourier::PlotArea& area) mutable { fourier::replay(m_shown, nowhere, area); });
+    Picture1->setScaledDrawing(
+        [this, nowhere](fourier::PlotArea& area) mutable { fourier::replay(m_shown, area, nowhere); });
+    Picture2->setScaledDrawing(
+        [this, nowhere](fourier::PlotArea& area) mutable { fourier::replay(m_shown, nowhere, area); });
 
     m_sound = new SoundActions(this);
     // Each step as a user takes it; the choice is the show's own, not one

@@ -90,8 +90,8 @@ struct LayoutScale {
 
 inline LayoutScale layoutScale(QSize client)
 {
-    const double factor = std::max(1.0,
-        std::min(double(client.width()) / kClientSize.width(), double(client.height()) / kClientSize.height()));
+    const double factor = std::max(
+        1.0, std::min(double(client.width()) / kClientSize.width(), double(client.height()) / kClientSize.height()));
     const auto margin = [factor](int room, int normal) { return (room - int(std::lround(normal * factor))) / 2; };
     return {factor, QPoint(margin(client.width(), kClientSize.width()), margin(client.height(), kClientSize.height()))};
 }
