@@ -243,7 +243,7 @@ private slots:
             QCOMPARE(step.checked, k);
             QVERIFY(step.picturesOfTheOption);
             // One a second, give or take a busy machine.
-            QVERIFY2(std::abs(step.atMilliseconds - 1000 * k) < 400,
+            QVERIFY2(std::abs(step.atMilliseconds - qint64(1000) * k) < 400,
                 qPrintable(QString("step %1 at %2 ms").arg(k).arg(step.atMilliseconds)));
         }
         QCOMPARE(checkedOption(*form), kOptionCount - 1);

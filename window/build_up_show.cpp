@@ -20,6 +20,7 @@ BuildUpShow::BuildUpShow(SoundActions& sound, std::function<void(int option)> st
     , m_step(std::move(step))
 {
     m_clock.setInterval(kSilentStepMilliseconds);
+    m_clock.setTimerType(Qt::PreciseTimer);
     connect(&m_clock, &QTimer::timeout, this, &BuildUpShow::showNext);
     connect(&sound.player(), &SoundPlayer::heard, this, &BuildUpShow::follow);
     connect(&sound.player(), &SoundPlayer::noOutput, this, &BuildUpShow::goOnAlone);

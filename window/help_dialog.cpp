@@ -15,7 +15,8 @@
 
 namespace {
 
-QString tr(const char* text)
+// A text of the tables below, marked for translation where it stands.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("Help", text);
 }
@@ -42,12 +43,13 @@ const std::array<KeyRow, 5> kKeyRows{{
         QT_TRANSLATE_NOOP("Help", "Öffnet das Kontextmenü des Bildes, das den Fokus hat (wie ein Rechtsklick).")},
 }};
 
+// One key, or either of two.
 QString keyNames(std::initializer_list<QKeyCombination> keys)
 {
     QStringList names;
     for (const QKeyCombination key : keys)
         names << QKeySequence(key).toString(QKeySequence::NativeText);
-    return names.join(tr(" oder "));
+    return names.size() == 1 ? names[0] : QCoreApplication::translate("Help", "%1 oder %2").arg(names[0], names[1]);
 }
 
 QString row(const QString& keys, const QString& what)
@@ -59,27 +61,34 @@ QString helpText()
 {
     QString keys;
     for (const KeyRow& key : kKeyRows)
-        keys += row(key.keyText != nullptr ? tr(key.keyText) : keyNames(key.keys), tr(key.what));
+        keys += row(key.keyText != nullptr ? translated(key.keyText) : keyNames(key.keys), translated(key.what));
     for (const auto& [shortcut, what] : windowShortcuts())
         keys += row(shortcut.toString(QKeySequence::NativeText), what);
 
     const QString paragraph = QStringLiteral("<p>%1</p>");
-    return QStringLiteral("<h2>%1</h2>").arg(tr("Die beiden Bilder").toHtmlEscaped())
-        + paragraph.arg(tr("Das obere Bild, „Die Schwingungen“, zeigt die einzelnen Sinus-Schwingungen der Reihe, "
-                           "höchstens die ersten sieben. Das untere, „DIE ÜBERLAGERUNG“, zeigt ihre Summe. Mit "
-                           "jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder "
-                           "zeigen zwei Perioden der Grundschwingung.")
+    return QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Help", "Die beiden Bilder").toHtmlEscaped())
+        + paragraph.arg(QCoreApplication::translate("Help",
+            "Das obere Bild, „Die Schwingungen“, zeigt die einzelnen Sinus-Schwingungen der Reihe, "
+            "höchstens die ersten sieben. Das untere, „DIE ÜBERLAGERUNG“, zeigt ihre Summe. Mit "
+            "jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder "
+            "zeigen zwei Perioden der Grundschwingung.")
                             .toHtmlEscaped())
-        + paragraph.arg(tr("Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „Darstellen“. "
-                           "„Aufbau zeigen“ stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu.")
+        + paragraph.arg(QCoreApplication::translate("Help",
+            "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „Darstellen“. "
+            "„Aufbau zeigen“ stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu.")
                             .toHtmlEscaped())
-        + QStringLiteral("<h2>%1</h2>").arg(tr("Tasten").toHtmlEscaped())
-        + paragraph.arg(
-            tr("Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild.").toHtmlEscaped())
+        + QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Help", "Tasten").toHtmlEscaped())
+        + paragraph.arg(QCoreApplication::translate(
+            "Help", "Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild.")
+                            .toHtmlEscaped())
         + QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(keys)
-        + QStringLiteral("<h2>%1</h2>").arg(tr("Kontextmenüs").toHtmlEscaped())
-        + paragraph.arg(tr("Oberes Bild: %1.").arg(plotMenuEntries(true).join(QStringLiteral(", "))).toHtmlEscaped())
-        + paragraph.arg(tr("Unteres Bild: %1.").arg(plotMenuEntries(false).join(QStringLiteral(", "))).toHtmlEscaped());
+        + QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Help", "Kontextmenüs").toHtmlEscaped())
+        + paragraph.arg(QCoreApplication::translate("Help", "Oberes Bild: %1.")
+                            .arg(plotMenuEntries(true).join(QStringLiteral(", ")))
+                            .toHtmlEscaped())
+        + paragraph.arg(QCoreApplication::translate("Help", "Unteres Bild: %1.")
+                            .arg(plotMenuEntries(false).join(QStringLiteral(", ")))
+                            .toHtmlEscaped());
 }
 
 } // namespace
@@ -88,14 +97,14 @@ QDialog* makeHelpDialog(QWidget* window)
 {
     auto* dialog = new QDialog(window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(tr("Hilfe"));
+    dialog->setWindowTitle(QCoreApplication::translate("Help", "Hilfe"));
     dialog->resize(620, 560);
 
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("helpText"));
-    text->setAccessibleName(tr("Hilfe"));
+    text->setAccessibleName(QCoreApplication::translate("Help", "Hilfe"));
     text->setHtml(helpText());
-    auto* close = new QPushButton(tr("Schließen"), dialog);
+    auto* close = new QPushButton(QCoreApplication::translate("Help", "Schließen"), dialog);
     close->setAutoDefault(false);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
 

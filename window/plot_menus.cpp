@@ -188,10 +188,11 @@ void wirePlotMenus(Form1& form, SoundActions& sound)
             form.addAction(action);
         }
     }
-    for (auto& [box, items] : menus) {
+    for (auto& menu : menus) {
+        PlotBox* box = menu.first;
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(box, &QWidget::customContextMenuRequested, box,
-            [box, items = std::move(items)](QPoint at) { openMenu(box, at, items); });
+            [box, items = std::move(menu.second)](QPoint at) { openMenu(box, at, items); });
         openMenuOnShiftF10(box);
     }
 }
