@@ -143,8 +143,9 @@ private slots:
 
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
-        QCOMPARE(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData()),
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied != nullptr && copied->hasImage());
+        QCOMPARE(qvariant_cast<QImage>(copied->imageData()),
             sheetImage(sheetOf(*form, {form->Picture2, form->Picture1})));
     }
 

@@ -65,30 +65,24 @@ QString helpText()
     for (const auto& [shortcut, what] : windowShortcuts())
         keys += row(shortcut.toString(QKeySequence::NativeText), what);
 
-    const QString paragraph = QStringLiteral("<p>%1</p>");
-    return QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Help", "Die beiden Bilder").toHtmlEscaped())
-        + paragraph.arg(QCoreApplication::translate("Help",
-            "Das obere Bild, „Die Schwingungen“, zeigt die einzelnen Sinus-Schwingungen der Reihe, "
-            "höchstens die ersten sieben. Das untere, „DIE ÜBERLAGERUNG“, zeigt ihre Summe. Mit "
-            "jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder "
-            "zeigen zwei Perioden der Grundschwingung.")
-                            .toHtmlEscaped())
-        + paragraph.arg(QCoreApplication::translate("Help",
-            "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „Darstellen“. "
-            "„Aufbau zeigen“ stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu.")
-                            .toHtmlEscaped())
-        + QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Help", "Tasten").toHtmlEscaped())
-        + paragraph.arg(QCoreApplication::translate(
-            "Help", "Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild.")
-                            .toHtmlEscaped())
+    const auto heading = [](const QString& text) { return QStringLiteral("<h2>%1</h2>").arg(text.toHtmlEscaped()); };
+    const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); };
+    const QString menus = QStringLiteral(", ");
+    return heading(QCoreApplication::translate("Help", "Die beiden Bilder"))
+        + paragraph(QCoreApplication::translate("Help",
+            "Das obere Bild, „Die Schwingungen“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die "
+            "ersten sieben. Das untere, „DIE ÜBERLAGERUNG“, zeigt ihre Summe. Mit jedem weiteren Term kommt die "
+            "Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung."))
+        + paragraph(QCoreApplication::translate("Help",
+            "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „Darstellen“. „Aufbau zeigen“ "
+            "stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu."))
+        + heading(QCoreApplication::translate("Help", "Tasten"))
+        + paragraph(QCoreApplication::translate(
+            "Help", "Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild."))
         + QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(keys)
-        + QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Help", "Kontextmenüs").toHtmlEscaped())
-        + paragraph.arg(QCoreApplication::translate("Help", "Oberes Bild: %1.")
-                            .arg(plotMenuEntries(true).join(QStringLiteral(", ")))
-                            .toHtmlEscaped())
-        + paragraph.arg(QCoreApplication::translate("Help", "Unteres Bild: %1.")
-                            .arg(plotMenuEntries(false).join(QStringLiteral(", ")))
-                            .toHtmlEscaped());
+        + heading(QCoreApplication::translate("Help", "Kontextmenüs"))
+        + paragraph(QCoreApplication::translate("Help", "Oberes Bild: %1.").arg(plotMenuEntries(true).join(menus)))
+        + paragraph(QCoreApplication::translate("Help", "Unteres Bild: %1.").arg(plotMenuEntries(false).join(menus)));
 }
 
 } // namespace
