@@ -2,6 +2,8 @@
 // one factor and centred, texts and frames at the new size, and the pictures
 // drawn as Qt draws them at that scale.
 #include "form_support.h"
+#include "pictures.h"
+#include "plot_menus.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -177,6 +179,19 @@ private slots:
                            .arg(room.width())
                            .arg(room.height())));
         QVERIFY(widget->rect().contains(room));
+    }
+
+    // What is taken away is what the normal window gives, at any size.
+    void takenAwayUnchanged()
+    {
+        form->Options[5]->setChecked(true);
+        form->Command1->click();
+        exposeFromWindowSystem(*form);
+        const QImage normal = sheetImage(sheetOf(*form, {form->Picture2, form->Picture1}));
+        form->resize(1920, 1080);
+        QTRY_COMPARE(form->size(), QSize(1920, 1080));
+        exposeFromWindowSystem(*form);
+        QCOMPARE(sheetImage(sheetOf(*form, {form->Picture2, form->Picture1})), normal);
     }
 
     // Smaller than its normal size it cannot be made; back at it, it is

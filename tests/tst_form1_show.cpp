@@ -145,8 +145,8 @@ private slots:
         QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied != nullptr && copied->hasImage());
-        QCOMPARE(qvariant_cast<QImage>(copied->imageData()),
-            sheetImage(sheetOf(*form, {form->Picture2, form->Picture1})));
+        QCOMPARE(
+            qvariant_cast<QImage>(copied->imageData()), sheetImage(sheetOf(*form, {form->Picture2, form->Picture1})));
     }
 
     // F1 or the menu entry: one help, which names every key, and Escape closes it.
