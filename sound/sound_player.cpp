@@ -17,14 +17,15 @@ namespace {
 // noticed within this.
 constexpr int kChunkSamples = fourier::toneSamples(10);
 
-std::unique_ptr<fourier::AudioOutput> loadOutput(const QString& path)
+// Where the module cannot be loaded, `why` says so.
+std::unique_ptr<fourier::AudioOutput> loadOutput(const QString& path, QByteArray& why)
 {
     // Never unloaded: the output's code lives there.
     QLibrary module(path);
     const auto create
         = reinterpret_cast<decltype(&fourier_create_audio_output_2)>(module.resolve(kCreateAudioOutputSymbol));
     if (create == nullptr) {
-        qWarning("No sound output: %s", qPrintable(module.errorString()));
+        why = module.errorString().toLocal8Bit();
         return nullptr;
     }
     return std::unique_ptr<fourier::AudioOutput>(create());
@@ -82,15 +83,18 @@ quint64 SoundPlayer::request(std::vector<std::int16_t> samples)
     return latest_;
 }
 
-// On the window's thread, in the order the worker reports.
-void SoundPlayer::ended(quint64 play, Outcome outcome)
+// On the window's thread, in the order the worker reports; the warning too,
+// as message handlers (the tests' among them) expect.
+void SoundPlayer::ended(quint64 play, Outcome outcome, const QByteArray& why)
 {
     if (play == latest_)
         playing_ = false;
-    if (outcome == Outcome::Played)
+    if (outcome == Outcome::Played) {
         emit finished(play);
-    else
-        emit noOutput(play);
+        return;
+    }
+    qWarning("No sound output: %s", why.constData());
+    emit noOutput(play);
 }
 
 bool SoundPlayer::superseded(std::uint64_t request)
@@ -117,18 +121,19 @@ void SoundPlayer::run()
         }
         if (samples.empty())
             continue;
+        QByteArray why;
         if (!output)
-            output = loadOutput(modulePath_);
+            output = loadOutput(modulePath_, why);
         Outcome outcome = Outcome::Lost;
         if (output && output->open(clientName.constData(), fourier::kToneRate)) {
             outcome = playOut(*output, samples, handled);
             output->close();
         }
         if (outcome == Outcome::Lost && output)
-            qWarning("No sound output: %s", output->error());
+            why = output->error();
         if (outcome != Outcome::CutOff) {
             QMetaObject::invokeMethod(
-                this, [this, handled, outcome] { ended(handled, outcome); }, Qt::QueuedConnection);
+                this, [this, handled, outcome, why] { ended(handled, outcome, why); }, Qt::QueuedConnection);
         }
     }
 }

@@ -52,7 +52,7 @@ private:
     enum class Outcome { Played, CutOff, Lost };
 
     quint64 request(std::vector<std::int16_t> samples);
-    void ended(quint64 play, Outcome outcome);
+    void ended(quint64 play, Outcome outcome, const QByteArray& why);
     void run();
     Outcome playOut(fourier::AudioOutput& output, const std::vector<std::int16_t>& samples, std::uint64_t request);
     bool superseded(std::uint64_t request);

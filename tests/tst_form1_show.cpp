@@ -142,6 +142,7 @@ private slots:
         QCOMPARE(shown, entries);
 
         QGuiApplication::clipboard()->clear();
+        QVERIFY(showActive(*form)); // as the window system gives it back after the menu
         QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied != nullptr && copied->hasImage());
