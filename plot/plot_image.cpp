@@ -35,14 +35,15 @@ PlotImage::PlotImage(QColor background, QColor foreground)
     m_image.fill(m_background);
 }
 
-void PlotImage::setSurface(QSize logicalSize, qreal devicePixelRatio)
+void PlotImage::setSurface(QSize logicalSize, qreal devicePixelRatio, qreal lineLogicalPixels)
 {
     const QSize pixels = (QSizeF(logicalSize) * devicePixelRatio).toSize().expandedTo(QSize(1, 1));
-    if (pixels == m_image.size() && devicePixelRatio == m_image.devicePixelRatio())
-        return;
     // One logical pixel, so that curves keep their weight beside the text on
     // a screen of any density; 1.5 rounds up to 2.
-    m_lineWidth = std::max(1, qRound(devicePixelRatio));
+    const int lineWidth = std::max(1, qRound(devicePixelRatio * lineLogicalPixels));
+    if (pixels == m_image.size() && devicePixelRatio == m_image.devicePixelRatio() && lineWidth == m_lineWidth)
+        return;
+    m_lineWidth = lineWidth;
     // Scaling goes through the painter and is slow; a blank area needs none.
     QImage image = m_blank ? QImage(pixels, QImage::Format_RGB32)
                            : m_image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -21,8 +21,10 @@ public:
     explicit PlotImage(QColor background = kPlotBackground, QColor foreground = kPlotForeground);
 
     // Gives the area its size in logical pixels and the device pixel ratio of
-    // its screen. What was drawn is kept, scaled to the new pixels.
-    void setSurface(QSize logicalSize, qreal devicePixelRatio);
+    // its screen, and the width of lines in logical pixels (more than one
+    // where the window's content is shown enlarged). What was drawn is kept,
+    // scaled to the new pixels.
+    void setSurface(QSize logicalSize, qreal devicePixelRatio, qreal lineLogicalPixels = 1.0);
 
     const QImage& image() const { return m_image; }
     // Width of lines and points in device pixels.

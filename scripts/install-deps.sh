@@ -18,6 +18,8 @@ package=(dpkg-dev file)
 test=(
   make git fonts-dejavu-core fontconfig libbenchmark-dev
   xvfb xauth xdotool x11-utils
+  # A window manager, for the window full screen on Xvfb.
+  openbox
   desktop-file-utils appstream lintian
   xclip poppler-utils e2fsprogs
   dbus-daemon dbus-bin at-spi2-core

@@ -41,6 +41,12 @@ inline constexpr int kFadeSamples = toneSamples(kFadeMilliseconds);
 // repeated at kToneFrequency, scaled to kTonePeak and faded in and out.
 std::vector<std::int16_t> sumTone(int n);
 
+// Where step k (from 0) of the build-up begins, in samples from its start.
+constexpr int buildUpStepStart(int k)
+{
+    return k * (kStepSamples + kPauseSamples);
+}
+
 // "Aufbau anhören": one step of kStepSamples for each term count of the
 // option buttons in their order, each made like sumTone, with kPauseSamples
 // of silence between two steps.

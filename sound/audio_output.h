@@ -19,6 +19,9 @@ public:
     virtual bool drain() = 0;
     // Drops what is queued and not yet played.
     virtual void flush() = 0;
+    // How many of the samples written have not been heard yet: those the
+    // server holds and those on their way to the speaker.
+    virtual std::size_t unheardSamples() = 0;
     virtual void close() = 0;
     // Why the last open, write or drain failed.
     virtual const char* error() const = 0;
@@ -29,5 +32,5 @@ public:
 // What a playback module exports: a new output, which the caller deletes
 // before the module could go. The name carries the version of AudioOutput,
 // so that a module left over from another build is not mistaken for one.
-extern "C" fourier::AudioOutput* fourier_create_audio_output_1();
-inline constexpr char kCreateAudioOutputSymbol[] = "fourier_create_audio_output_1";
+extern "C" fourier::AudioOutput* fourier_create_audio_output_2();
+inline constexpr char kCreateAudioOutputSymbol[] = "fourier_create_audio_output_2";

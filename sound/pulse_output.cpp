@@ -28,6 +28,7 @@ public:
         pa_buffer_attr attr{};
         attr.maxlength = attr.prebuf = attr.minreq = attr.fragsize = kServerChooses;
         attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &format));
+        rate_ = rate;
         stream_ = pa_simple_new(
             nullptr, clientName, PA_STREAM_PLAYBACK, nullptr, clientName, &format, nullptr, &attr, &error_);
         return stream_ != nullptr;
@@ -42,6 +43,14 @@ public:
 
     void flush() override { pa_simple_flush(stream_, &error_); }
 
+    std::size_t unheardSamples() override
+    {
+        const pa_usec_t latency = pa_simple_get_latency(stream_, &error_);
+        if (latency == static_cast<pa_usec_t>(-1))
+            return 0;
+        return static_cast<std::size_t>(latency * static_cast<pa_usec_t>(rate_) / PA_USEC_PER_SEC);
+    }
+
     void close() override
     {
         if (stream_ != nullptr)
@@ -53,12 +62,13 @@ public:
 
 private:
     pa_simple* stream_ = nullptr;
+    int rate_ = 0;
     int error_ = 0;
 };
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) fourier::AudioOutput* fourier_create_audio_output_1()
+extern "C" __attribute__((visibility("default"))) fourier::AudioOutput* fourier_create_audio_output_2()
 {
     return new PulseOutput;
 }

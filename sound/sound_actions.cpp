@@ -45,9 +45,20 @@ void SoundActions::playBuildUp()
     m_player->play(fourier::buildUpTone());
 }
 
+quint64 SoundActions::playBuildUpForShow()
+{
+    m_showPlay = m_player->play(fourier::buildUpTone());
+    return m_showPlay;
+}
+
 void SoundActions::stop()
 {
     m_player->stop();
+}
+
+bool SoundActions::playing() const
+{
+    return m_player->playing();
 }
 
 void SoundActions::saveSumAs(int n, const QString& fileStem)
@@ -61,8 +72,10 @@ void SoundActions::saveBuildUpAs()
 }
 
 // One message at a time: pressing again while it shows adds no second one.
-void SoundActions::reportNoOutput()
+void SoundActions::reportNoOutput(quint64 play)
 {
+    if (play == m_showPlay)
+        return;
     if (m_noOutput) {
         m_noOutput->raise();
         return;

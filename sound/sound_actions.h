@@ -18,14 +18,21 @@ public:
 
     void playSum(int n);
     void playBuildUp();
+    // The build-up for a show of pictures that follows what the player
+    // reports of it; where it cannot be heard, the show goes on alone and
+    // nothing is said. Returns the play's number.
+    quint64 playBuildUpForShow();
     void stop();
+    bool playing() const;
+    const SoundPlayer& player() const { return *m_player; }
     void saveSumAs(int n, const QString& fileStem);
     void saveBuildUpAs();
 
 private:
-    void reportNoOutput();
+    void reportNoOutput(quint64 play);
 
     QWidget* m_window;
     SoundPlayer* m_player;
+    quint64 m_showPlay = 0;
     QPointer<QMessageBox> m_noOutput;
 };

@@ -17,14 +17,15 @@ namespace {
 // noticed within this.
 constexpr int kChunkSamples = fourier::toneSamples(10);
 
-std::unique_ptr<fourier::AudioOutput> loadOutput(const QString& path)
+// Where the module cannot be loaded, `why` says so.
+std::unique_ptr<fourier::AudioOutput> loadOutput(const QString& path, QByteArray& why)
 {
     // Never unloaded: the output's code lives there.
     QLibrary module(path);
     const auto create
-        = reinterpret_cast<decltype(&fourier_create_audio_output_1)>(module.resolve(kCreateAudioOutputSymbol));
+        = reinterpret_cast<decltype(&fourier_create_audio_output_2)>(module.resolve(kCreateAudioOutputSymbol));
     if (create == nullptr) {
-        qWarning("No sound output: %s", qPrintable(module.errorString()));
+        why = module.errorString().toLocal8Bit();
         return nullptr;
     }
     return std::unique_ptr<fourier::AudioOutput>(create());
@@ -55,28 +56,45 @@ SoundPlayer::~SoundPlayer()
     worker_.join();
 }
 
-void SoundPlayer::play(std::vector<std::int16_t> samples)
+quint64 SoundPlayer::play(std::vector<std::int16_t> samples)
 {
     if (!worker_.joinable())
         worker_ = std::thread(&SoundPlayer::run, this);
-    request(std::move(samples));
+    playing_ = true;
+    return request(std::move(samples));
 }
 
 void SoundPlayer::stop()
 {
+    playing_ = false;
     if (worker_.joinable())
         request({});
 }
 
-void SoundPlayer::request(std::vector<std::int16_t> samples)
+quint64 SoundPlayer::request(std::vector<std::int16_t> samples)
 {
     {
         const std::lock_guard lock(mutex_);
         pending_ = std::move(samples);
         clientName_ = QCoreApplication::applicationName().toUtf8();
-        ++requests_;
+        latest_ = ++requests_;
     }
     wake_.notify_one();
+    return latest_;
+}
+
+// On the window's thread, in the order the worker reports; the warning too,
+// as message handlers (the tests' among them) expect.
+void SoundPlayer::ended(quint64 play, Outcome outcome, const QByteArray& why)
+{
+    if (play == latest_)
+        playing_ = false;
+    if (outcome == Outcome::Played) {
+        emit finished(play);
+        return;
+    }
+    qWarning("No sound output: %s", why.constData());
+    emit noOutput(play);
 }
 
 bool SoundPlayer::superseded(std::uint64_t request)
@@ -103,21 +121,19 @@ void SoundPlayer::run()
         }
         if (samples.empty())
             continue;
+        QByteArray why;
         if (!output)
-            output = loadOutput(modulePath_);
+            output = loadOutput(modulePath_, why);
         Outcome outcome = Outcome::Lost;
         if (output && output->open(clientName.constData(), fourier::kToneRate)) {
             outcome = playOut(*output, samples, handled);
             output->close();
         }
-        if (outcome == Outcome::Lost) {
-            if (output)
-                qWarning("No sound output: %s", output->error());
+        if (outcome == Outcome::Lost && output)
+            why = output->error();
+        if (outcome != Outcome::CutOff) {
             QMetaObject::invokeMethod(
-                this, [this] { emit noOutput(); }, Qt::QueuedConnection);
-        } else if (outcome == Outcome::Played) {
-            QMetaObject::invokeMethod(
-                this, [this] { emit finished(); }, Qt::QueuedConnection);
+                this, [this, handled, outcome, why] { ended(handled, outcome, why); }, Qt::QueuedConnection);
         }
     }
 }
@@ -130,8 +146,12 @@ SoundPlayer::Outcome SoundPlayer::playOut(
             output.flush();
             return Outcome::CutOff;
         }
-        if (!output.write(samples.data() + at, std::min<std::size_t>(kChunkSamples, samples.size() - at)))
+        const std::size_t chunk = std::min<std::size_t>(kChunkSamples, samples.size() - at);
+        if (!output.write(samples.data() + at, chunk))
             return Outcome::Lost;
+        const auto heardSamples = qint64(at + chunk) - qint64(output.unheardSamples());
+        QMetaObject::invokeMethod(
+            this, [this, request, heardSamples] { emit heard(request, heardSamples); }, Qt::QueuedConnection);
     }
     return output.drain() ? Outcome::Played : Outcome::Lost;
 }

@@ -29,27 +29,38 @@ public:
     explicit SoundPlayer(QString modulePath, QObject* parent = nullptr);
     ~SoundPlayer() override;
 
-    // Plays the samples from the start, cutting off whatever plays.
-    void play(std::vector<std::int16_t> samples);
+    // Plays the samples from the start, cutting off whatever plays. Returns
+    // the play's number, which the signals about it carry.
+    quint64 play(std::vector<std::int16_t> samples);
     // Silences whatever plays.
     void stop();
+    // From a play until it is heard to its end, cut off or found not to be heard.
+    bool playing() const { return playing_; }
 
 signals:
     // A play cannot be heard: the module or the sound library cannot be
     // loaded, no sound server or device answers, or the server went away.
-    void noOutput();
+    void noOutput(quint64 play);
     // A play has been heard to its end (not emitted when it is cut off).
-    void finished();
+    void finished(quint64 play);
+    // How far a play has been heard, in samples from its start (negative
+    // before its start is heard), as it goes on: what was handed to the
+    // server less what the server has still to sound.
+    void heard(quint64 play, qint64 samples);
 
 private:
     enum class Outcome { Played, CutOff, Lost };
 
-    void request(std::vector<std::int16_t> samples);
+    quint64 request(std::vector<std::int16_t> samples);
+    void ended(quint64 play, Outcome outcome, const QByteArray& why);
     void run();
     Outcome playOut(fourier::AudioOutput& output, const std::vector<std::int16_t>& samples, std::uint64_t request);
     bool superseded(std::uint64_t request);
 
     const QString modulePath_;
+    // On the window's thread: the latest play or stop, and whether it sounds.
+    quint64 latest_ = 0;
+    bool playing_ = false;
 
     // Shared with the worker, under mutex_: the latest play or stop (an empty
     // one) and how many there have been, which the worker checks between

@@ -3,7 +3,8 @@
 # IT person would meet it: its control fields and owners, lintian, and its
 # contents unpacked with dpkg -x, never installed. The unpacked program is
 # started from each Exec line of its desktop entry on a real X server (run
-# under xvfb-run), as a launcher would, and ended with Alt+E.
+# under xvfb-run, with a window manager for the full screen), as a launcher
+# would, and ended with Alt+E.
 set -euo pipefail
 build=$1
 name=$2
@@ -12,7 +13,8 @@ id=$4
 module=$5
 here=$(dirname "$0")
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+wm=
+trap '[ -z "$wm" ] || kill "$wm"; rm -rf "$scratch"' EXIT
 fail() {
   echo "FAIL: $*"
   exit 1
@@ -54,6 +56,15 @@ dpkg -x "$deb" "$root"
 desktop=$root/usr/share/applications/$id.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 mapfile -t execs < <(sed -n 's/^Exec=//p' "$desktop")
+openbox >/dev/null 2>&1 &
+wm=$!
+# Until it has taken over the screen: windows mapped before are taken over late.
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+screen_width=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*\)x.*/\1/p')
+width_of() { xdotool getwindowgeometry "$1" | sed -n 's/ *Geometry: \([0-9]*\)x.*/\1/p'; }
 widths=()
 for exec in "${execs[@]}"; do
   read -ra command <<<"$exec"
@@ -63,13 +74,18 @@ for exec in "${execs[@]}"; do
   [ -n "$win" ] || fail "Exec=$exec: no window appeared"
   class=$(xprop -id "$win" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')
   [ "$class" = "$wm_class" ] || fail "Exec=$exec: window class \"$class\", the desktop entry says \"$wm_class\""
-  widths+=("$(xdotool getwindowgeometry "$win" | sed -n 's/ *Geometry: \([0-9]*\)x.*/\1/p')")
+  # A full-screen window takes a moment to grow.
+  for _ in $(seq 20); do
+    [ "$(width_of "$win")" != "$screen_width" ] || break
+    sleep 0.1
+  done
+  widths+=("$(width_of "$win")")
   xdotool windowfocus --sync "$win" key alt+e
   timeout 10 tail --pid="$pid" -f /dev/null || fail "Exec=$exec: Alt+E did not end the program"
   wait "$pid" || fail "Exec=$exec: exit status $?"
   echo "PASS Exec=$exec: window of class $class, ${widths[-1]} px wide"
 done
-# The desktop entry's one action is the projector's large view.
-[ "${#widths[@]}" -eq 2 ] && [ "${widths[1]}" -gt "${widths[0]}" ] ||
-  fail "the action does not enlarge the window: widths ${widths[*]}"
+# The desktop entry's one action is the projector's: the window full screen.
+[ "${#widths[@]}" -eq 2 ] && [ "${widths[0]}" -eq 705 ] && [ "${widths[1]}" -eq "$screen_width" ] ||
+  fail "the action does not fill the screen ($screen_width px wide): widths ${widths[*]}"
 echo "PASS package $(basename "$deb")"

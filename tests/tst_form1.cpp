@@ -125,8 +125,12 @@ private slots:
         QVERIFY(!form->windowIcon().isNull());
         QCOMPARE(form->windowIcon().availableSizes().size(), 2); // 32 x 32 twice, 16 x 16
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(16, 16)));
-        // The layout stays put when the window is resized.
+        // Resized, the layout fills the window, enlarged as far as it fits
+        // (here 1.26 times) and centred; it cannot be made smaller.
         form->resize(900, 600);
+        QCOMPARE(form->Command3->geometry(), QRect(822, 555, 62, 31));
+        form->resize(500, 300);
+        QCOMPARE(form->size(), QSize(705, 476));
         QCOMPARE(form->Command3->geometry(), QRect(648, 440, 49, 25));
     }
 

@@ -291,10 +291,13 @@ private slots:
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QStringList>("menu"); // a separator shows as ""
-        const QStringList pictures{"Bild kopieren", "Bild speichern unter \u2026", "Drucken \u2026", ""};
-        const QStringList upper = pictures + QStringList{"Aufbau anh\u00f6ren", "Ton speichern unter \u2026"};
-        const QStringList lower
-            = pictures + QStringList{"Summe anh\u00f6ren", "Aufbau anh\u00f6ren", "Ton speichern unter \u2026"};
+        const QStringList pictures{
+            "Bild kopieren", "Bild speichern unter \u2026", "Drucken \u2026", "", "Aufbau zeigen"};
+        const QStringList upper
+            = pictures + QStringList{"Aufbau anh\u00f6ren", "Ton speichern unter \u2026", "", "Hilfe \u2026"};
+        const QStringList lower = pictures
+            + QStringList{
+                "Summe anh\u00f6ren", "Aufbau anh\u00f6ren", "Ton speichern unter \u2026", "", "Hilfe \u2026"};
         for (int picture : {2, 1}) {
             for (const char* how : {"right click", "Shift+F10", "Menu key"})
                 QTest::addRow("Picture%d, %s", picture, how)

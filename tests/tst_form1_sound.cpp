@@ -2,11 +2,13 @@
 // test's own (tests/with_private_pulse.sh) whose null sink's monitor is
 // recorded: what is heard, how it stops, what is said without a server, and
 // the WAV file saved.
+#include "build_up_show.h"
 #include "form_support.h"
 #include "sound_support.h"
 #include "wav.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -126,6 +128,46 @@ private slots:
             QVERIFY2(mismatches.isEmpty(), qPrintable(QString("step %1: %2").arg(k + 1).arg(mismatches.join("; "))));
         }
         QVERIFY(pictures() == before);
+    }
+
+    // "Aufbau zeigen": each picture comes while its step of the build-up is
+    // heard, the seven in order, as "Darstellen" draws them.
+    void buildUpShownAsHeard()
+    {
+        QAction* entry = menuEntry(form->Picture1, QString::fromUtf8("Aufbau zeigen"));
+        QVERIFY(entry);
+        QElapsedTimer clock;
+        std::vector<std::pair<int, qint64>> shown; // option, milliseconds
+        bool picturesOfTheOption = true;
+        connect(&form->buildUpShow(), &BuildUpShow::stepShown, this, [&](int option) {
+            shown.emplace_back(option, clock.elapsed());
+            const auto [picture1, picture2] = referencePictures(option);
+            picturesOfTheOption = picturesOfTheOption && form->Picture1->area().image() == picture1
+                && form->Picture2->area().image() == picture2;
+        });
+        recording_.take();
+        clock.start();
+        entry->trigger();
+        const int steps = int(kTermCounts.size());
+        const std::vector<std::int16_t> recorded
+            = recordFor(steps * kStepMilliseconds + (steps - 1) * kPauseMilliseconds);
+
+        // The recording runs on from the moment the show began.
+        const std::vector<Tone> heard = soundedSteps(recorded);
+        QCOMPARE(int(heard.size()), steps);
+        QCOMPARE(int(shown.size()), steps);
+        QVERIFY(picturesOfTheOption);
+        for (int k = 0; k < steps; ++k) {
+            const Tone step = heard[std::size_t(k)];
+            const qint64 start = (step.data() - recorded.data()) * 1000 / kToneRate;
+            const qint64 end = start + heardMilliseconds(step);
+            const auto [option, at] = shown[std::size_t(k)];
+            QCOMPARE(option, k);
+            QVERIFY2(at >= start - 100 && at <= end,
+                qPrintable(
+                    QString("picture %1 at %2 ms, its sound from %3 to %4 ms").arg(k + 1).arg(at).arg(start).arg(end)));
+        }
+        QVERIFY(form->Options[steps - 1]->isChecked());
     }
 
     // Escape silences the sound at once, and the window goes on as before.

@@ -112,6 +112,28 @@ private slots:
         QVERIFY(std::abs(peakOf(examined) / (kTonePeak * kToneFullScale) - 1) <= 0.1);
     }
 
+    // How far a play has been heard, as it goes on: never back, and at its
+    // end before it is over.
+    void heardReported()
+    {
+        SoundPlayer player;
+        std::vector<qint64> heard;
+        const quint64 play = player.play(sumTone(3));
+        connect(&player, &SoundPlayer::heard, this, [&](quint64 reported, qint64 samples) {
+            QCOMPARE(reported, play);
+            heard.push_back(samples);
+        });
+        QSignalSpy finished(&player, &SoundPlayer::finished);
+        QVERIFY(finished.wait(kSumMilliseconds + 5000));
+        QCOMPARE(finished.at(0).at(0).toULongLong(), play);
+        QVERIFY(heard.size() > 100);
+        QVERIFY(std::is_sorted(heard.begin(), heard.end()));
+        // What the server holds at the end: less than a tenth of a second.
+        QVERIFY2(heard.back() > kSumSamples - kToneRate / 10 && heard.back() <= kSumSamples,
+            qPrintable(QString::number(heard.back())));
+        QVERIFY(!player.playing());
+    }
+
     // Without a way to sound, a play says so once and nothing hangs.
     void noOutput_data()
     {

@@ -1,15 +1,20 @@
 #include "form1.h"
 
 #include "accessible_descriptions.h"
+#include "build_up_show.h"
 #include "drawing_run.h"
 #include "form1_keys.h"
 #include "form1_layout.h"
+#include "help_dialog.h"
 #include "plot_box.h"
 #include "plot_menus.h"
 #include "program_icon.h"
+#include "scaled_style.h"
 #include "sound_actions.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -29,15 +34,22 @@ const char* const kCredit = "    © Fourier-Werkstatt";
 
 // MS Sans Serif is rarely installed; Liberation Sans is close in shape and
 // narrow enough for every caption, and the others are its nearest stand-ins.
-// Sizes are in logical pixels, so the texts scale with the screen.
-QFont captionFont(double points)
+// Sizes are in logical pixels, so the texts scale with the screen, and with
+// the window's content where it is enlarged.
+QFont captionFont(double points, double factor = 1.0)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
         QStringLiteral("DejaVu Sans Condensed")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(fontPixels(points));
+    font.setPixelSize(scaledFontPixels(points, factor));
     return font;
+}
+
+const ControlRow& rowNamed(std::string_view name)
+{
+    return *std::find_if(
+        kControls.begin(), kControls.end(), [name](const ControlRow& row) { return row.name == name; });
 }
 
 QWidget* makeControl(const ControlRow& row, QWidget* parent)
@@ -96,7 +108,13 @@ Form1::Form1(QWidget* parent)
     setWindowIcon(programIcon());
     setFont(captionFont(kWindowFontPoints));
     setGeometry(pixelRect(kClientLeftTwips, kClientTopTwips, kClientWidthTwips, kClientHeightTwips));
+    setMinimumSize(kClientSize);
     buildControls();
+    // Made after the controls, so that it outlives them.
+    m_style = new ScaledStyle;
+    m_style->setParent(this);
+    for (QWidget* control : m_controls)
+        control->setStyle(m_style);
 
     Options[0]->setChecked(true);
     const std::array buttons{Command1, Command3};
@@ -105,7 +123,32 @@ Form1::Form1(QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 
     Form1_Load();
-    wirePlotMenus(*this, *new SoundActions(this));
+    fourier::NoArea nowhere;
+    Picture1->setScaledDrawing(
+        [this, nowhere](fourier::PlotArea& area) mutable { fourier::replay(m_shown, area, nowhere); });
+    Picture2->setScaledDrawing(
+        [this, nowhere](fourier::PlotArea& area) mutable { fourier::replay(m_shown, nowhere, area); });
+
+    m_sound = new SoundActions(this);
+    // Each step as a user takes it; the choice is the show's own, not one
+    // that ends it.
+    m_show = new BuildUpShow(
+        *m_sound,
+        [this](int option) {
+            m_showSteps = true;
+            Options[std::size_t(option)]->setChecked(true);
+            m_showSteps = false;
+            Command1_Click();
+        },
+        this);
+    for (QRadioButton* option : Options) {
+        connect(option, &QRadioButton::toggled, this, [this] {
+            if (!m_showSteps)
+                m_show->stop();
+        });
+    }
+    connect(Command1, &QPushButton::clicked, m_show, &BuildUpShow::stop);
+    wirePlotMenus(*this, *m_sound);
     describeOptions(*this);
     describePlotAreas(*this);
 
@@ -123,6 +166,7 @@ void Form1::buildControls()
     std::vector<std::pair<int, QWidget*>> focusChain;
     for (const ControlRow& row : kControls) {
         QWidget* control = makeControl(row, this);
+        m_controls.push_back(control);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setGeometry(pixelRect(row));
         control->setFont(captionFont(row.fontPoints));
@@ -150,6 +194,83 @@ void Form1::buildControls()
     std::sort(focusChain.begin(), focusChain.end());
     for (std::size_t k = 1; k < focusChain.size(); ++k)
         setTabOrder(focusChain[k - 1].second, focusChain[k].second);
+}
+
+// The whole content, enlarged as far as the window allows and centred: the
+// controls' places, their fonts and the style's sizes, and the pictures
+// drawn anew at the new size.
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    enlargeContent();
+}
+
+void Form1::enlargeContent()
+{
+    const LayoutScale scale = ::layoutScale(size());
+    if (scale == m_scale)
+        return;
+    const bool newFactor = scale.factor != m_scale.factor;
+    m_scale = scale;
+    if (newFactor) {
+        m_style->setScale(scale.factor);
+        Picture1->setScale(scale.factor);
+        Picture2->setScale(scale.factor);
+        for (std::size_t r = 0; r < kControls.size(); ++r) {
+            m_controls[r]->setFont(captionFont(kControls[r].fontPoints, scale.factor));
+            // Frames take their widths anew from the style.
+            QEvent change(QEvent::StyleChange);
+            QCoreApplication::sendEvent(m_controls[r], &change);
+        }
+    }
+    for (std::size_t r = 0; r < kControls.size(); ++r)
+        m_controls[r]->setGeometry(scaledRect(pixelRect(kControls[r]), scale));
+    if (newFactor) {
+        Picture1->redrawScaled();
+        Picture2->redrawScaled();
+    }
+}
+
+QFont Form1::headingFont() const
+{
+    return captionFont(rowNamed("Label1").fontPoints);
+}
+
+void Form1::showBuildUp()
+{
+    m_show->start();
+}
+
+void Form1::escape()
+{
+    if (m_show->running() || m_sound->playing()) {
+        m_show->stop();
+        m_sound->stop();
+    } else if (isFullScreen()) {
+        toggleFullScreen();
+    }
+}
+
+void Form1::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void Form1::showHelp()
+{
+    if (m_help) {
+        m_help->raise();
+        m_help->activateWindow();
+        return;
+    }
+    m_help = makeHelpDialog(this);
+    m_help->open();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    m_show->stop();
+    QWidget::closeEvent(event);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
@@ -202,4 +323,6 @@ void Form1::setShown(const fourier::Shown& shown)
         return;
     m_shown = shown;
     describePlotAreas(*this);
+    Picture1->redrawScaled();
+    Picture2->redrawScaled();
 }

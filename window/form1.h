@@ -1,16 +1,23 @@
 #pragma once
 
+#include "form1_layout.h"
 #include "shown.h"
 #include "term_count.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
+class BuildUpShow;
 class PlotBox;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class ScaledStyle;
+class SoundActions;
 
 // The program's only window.
 class Form1 : public QWidget {
@@ -31,12 +38,28 @@ public:
     fourier::OptionStates optionStates() const;
     // What the plot areas show now.
     const fourier::Shown& shown() const { return m_shown; }
+    // The headings' font at the window's normal size, for what is taken away.
+    QFont headingFont() const;
+    // How the content is enlarged to fill the window now.
+    const LayoutScale& layoutScale() const { return m_scale; }
+
+    BuildUpShow& buildUpShow() const { return *m_show; }
+    // "Aufbau zeigen".
+    void showBuildUp();
+    // Stops the sound or the build-up that runs; when none runs, leaves full screen.
+    void escape();
+    void toggleFullScreen();
+    // One help window at a time.
+    void showHelp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
+    void enlargeContent();
 
     void Form1_Load();
     void Form1_Paint();
@@ -45,4 +68,11 @@ private:
 
     void setShown(const fourier::Shown& shown);
     fourier::Shown m_shown;
+    std::vector<QWidget*> m_controls; // in the control table's order
+    ScaledStyle* m_style = nullptr;
+    LayoutScale m_scale;
+    SoundActions* m_sound = nullptr;
+    BuildUpShow* m_show = nullptr;
+    bool m_showSteps = false; // the show, not the user, is choosing an option
+    QPointer<QDialog> m_help;
 };

@@ -85,3 +85,38 @@ inline int fontPixels(double points)
 {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
+
+// The client area the table is laid out in: 705 x 476 pixels.
+inline constexpr QSize kClientSize = pixelRect(0, 0, kClientWidthTwips, kClientHeightTwips).size();
+
+// How the layout fills a larger client area: enlarged by the largest factor
+// at which all of it fits, never below 1, proportions kept, and centred.
+struct LayoutScale {
+    double factor = 1.0;
+    QPoint origin; // of the enlarged layout's top left
+    friend bool operator==(const LayoutScale&, const LayoutScale&) = default;
+};
+
+inline LayoutScale layoutScale(QSize client)
+{
+    const double factor = std::max(
+        1.0, std::min(double(client.width()) / kClientSize.width(), double(client.height()) / kClientSize.height()));
+    const auto margin = [factor](int room, int normal) { return (room - int(std::lround(normal * factor))) / 2; };
+    return {factor, QPoint(margin(client.width(), kClientSize.width()), margin(client.height(), kClientSize.height()))};
+}
+
+// A rectangle of the layout, enlarged: each edge scaled and rounded, so that
+// controls that meet still meet, and factor 1 leaves it as it is.
+inline QRect scaledRect(const QRect& rect, const LayoutScale& scale)
+{
+    const auto edge = [&scale](int at, int origin) { return origin + int(std::lround(at * scale.factor)); };
+    const int left = edge(rect.x(), scale.origin.x());
+    const int top = edge(rect.y(), scale.origin.y());
+    return {left, top, edge(rect.x() + rect.width(), scale.origin.x()) - left,
+        edge(rect.y() + rect.height(), scale.origin.y()) - top};
+}
+
+inline int scaledFontPixels(double points, double factor)
+{
+    return static_cast<int>(std::lround(fontPixels(points) * factor));
+}

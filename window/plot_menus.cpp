@@ -11,9 +11,11 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QShortcut>
 
 #include <array>
+#include <map>
 
 namespace {
 
@@ -50,13 +52,15 @@ int chosenTerms(const Form1& form)
 
 // The sum is heard for the chosen option, so that a class can hear a choice
 // before it is drawn; the upper area's sound is the build-up.
-constexpr std::array<MenuEntry, 9> kMenuEntries{{
+constexpr std::array<MenuEntry, 13> kMenuEntries{{
     {"Bild kopieren", {QKeySequence::Copy, {}}, Both, [](const Target& t) { copyPicture(sheetOf(t.form, t.boxes)); }},
     {"Bild speichern unter \u2026", {QKeySequence::Save, {}}, Both,
         [](const Target& t) { savePictureAs(&t.form, sheetOf(t.form, t.boxes)); }},
     {"Drucken \u2026", {QKeySequence::Print, {}}, Both,
         [](const Target& t) { printPicture(&t.form, sheetOf(t.form, t.boxes)); }},
     {nullptr, {}, Both, nullptr},
+    {QT_TRANSLATE_NOOP("PlotMenus", "Aufbau zeigen"), {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F5)}, Both,
+        [](const Target& t) { t.form.showBuildUp(); }},
     {"Summe anh\u00f6ren", {QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_H}, Lower,
         [](const Target& t) { t.sound.playSum(chosenTerms(t.form)); }},
     {"Aufbau anh\u00f6ren", {}, Both, [](const Target& t) { t.sound.playBuildUp(); }},
@@ -66,8 +70,14 @@ constexpr std::array<MenuEntry, 9> kMenuEntries{{
                 chosenTerms(t.form), fourier::pictureFileStem(t.form.optionStates(), fourier::PictureContent::Sum));
         }},
     {"Ton speichern unter \u2026", {}, Upper, [](const Target& t) { t.sound.saveBuildUpAs(); }},
-    {"Ton anhalten", {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Escape)}, InNoMenu,
-        [](const Target& t) { t.sound.stop(); }},
+    {QT_TRANSLATE_NOOP("PlotMenus", "Ton und Aufbau anhalten, sonst Vollbild verlassen"),
+        {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Escape)}, InNoMenu,
+        [](const Target& t) { t.form.escape(); }},
+    {nullptr, {}, Both, nullptr},
+    {QT_TRANSLATE_NOOP("PlotMenus", "Hilfe \u2026"), {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F1)}, Both,
+        [](const Target& t) { t.form.showHelp(); }},
+    {QT_TRANSLATE_NOOP("PlotMenus", "Vollbild ein oder aus"), {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F11)},
+        InNoMenu, [](const Target& t) { t.form.toggleFullScreen(); }},
 }};
 
 const QLabel* headingOf(const Form1& form, const PlotBox* box)
@@ -94,14 +104,50 @@ void openMenuOnShiftF10(PlotBox* box)
     });
 }
 
+// None for an entry without a key.
+QKeySequence shortcutOf(const MenuEntry& entry)
+{
+    if (entry.shortcut.standard != QKeySequence::UnknownKey)
+        return QKeySequence(entry.shortcut.standard);
+    return entry.shortcut.own == QKeyCombination() ? QKeySequence() : QKeySequence(entry.shortcut.own);
+}
+
+QString textOf(const MenuEntry& entry)
+{
+    return QCoreApplication::translate("PlotMenus", entry.text);
+}
+
 QAction* actionFor(const MenuEntry& entry, QObject* parent)
 {
     auto* action = new QAction(parent);
     if (entry.text == nullptr)
         action->setSeparator(true);
     else
-        action->setText(QString::fromUtf8(entry.text));
+        action->setText(textOf(entry));
     return action;
+}
+
+// A plot area's entries with the window's shortcut for each, if any.
+using MenuItems = std::vector<std::pair<QAction*, QKeySequence>>;
+
+// The menu lists each entry's shortcut without binding it: the window's
+// shortcut acts on both pictures, and a second one on the same key would
+// leave Qt firing neither. (An action that only a menu holds never takes a
+// key; the menu's entries pass on to the area's own.)
+void openMenu(PlotBox* box, QPoint at, const MenuItems& items)
+{
+    QMenu menu(box);
+    for (const auto& [action, shortcut] : items) {
+        if (action->isSeparator()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* shown = menu.addAction(action->text(), action, &QAction::trigger);
+        shown->setShortcut(shortcut);
+        shown->setShortcutContext(Qt::WidgetShortcut);
+        shown->setShortcutVisibleInContextMenu(true);
+    }
+    menu.exec(box->mapToGlobal(at));
 }
 
 } // namespace
@@ -115,7 +161,7 @@ Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
         sheet.panels.push_back({sum ? Sheet::Area::Picture1 : Sheet::Area::Picture2, headingOf(form, box)->text(),
             box->area().image(), sum ? fourier::sumLine(run) : fourier::componentsLine(run)});
     }
-    sheet.font = form.Label1->font();
+    sheet.font = form.headingFont();
     sheet.shown = form.shown();
     sheet.fileStem = fourier::pictureFileStem(run, contentOf(form, boxes));
     return sheet;
@@ -124,7 +170,9 @@ Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
 void wirePlotMenus(Form1& form, SoundActions& sound)
 {
     const std::vector<const PlotBox*> both{form.Picture2, form.Picture1};
+    std::map<PlotBox*, MenuItems> menus;
     for (const MenuEntry& entry : kMenuEntries) {
+        const QKeySequence shortcut = shortcutOf(entry);
         for (PlotBox* box : {form.Picture2, form.Picture1}) {
             if ((entry.areas & (box == form.Picture2 ? Upper : Lower)) == 0)
                 continue;
@@ -136,10 +184,8 @@ void wirePlotMenus(Form1& form, SoundActions& sound)
                 });
             }
             box->addAction(action);
+            menus[box].emplace_back(action, shortcut);
         }
-        const QKeySequence shortcut = entry.shortcut.standard != QKeySequence::UnknownKey
-            ? QKeySequence(entry.shortcut.standard)
-            : QKeySequence(entry.shortcut.own);
         if (!shortcut.isEmpty()) {
             QAction* action = actionFor(entry, &form);
             action->setShortcut(shortcut);
@@ -149,8 +195,31 @@ void wirePlotMenus(Form1& form, SoundActions& sound)
             form.addAction(action);
         }
     }
-    for (PlotBox* box : {form.Picture2, form.Picture1}) {
-        box->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (auto& menu : menus) {
+        PlotBox* box = menu.first;
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(box, &QWidget::customContextMenuRequested, box,
+            [box, items = std::move(menu.second)](QPoint at) { openMenu(box, at, items); });
         openMenuOnShiftF10(box);
     }
+}
+
+std::vector<std::pair<QKeySequence, QString>> windowShortcuts()
+{
+    std::vector<std::pair<QKeySequence, QString>> shortcuts;
+    for (const MenuEntry& entry : kMenuEntries) {
+        if (const QKeySequence shortcut = shortcutOf(entry); !shortcut.isEmpty())
+            shortcuts.emplace_back(shortcut, textOf(entry));
+    }
+    return shortcuts;
+}
+
+QStringList plotMenuEntries(bool upperArea)
+{
+    QStringList texts;
+    for (const MenuEntry& entry : kMenuEntries) {
+        if (entry.text != nullptr && (entry.areas & (upperArea ? Upper : Lower)) != 0)
+            texts << textOf(entry);
+    }
+    return texts;
 }

@@ -9,6 +9,14 @@
 
 #include <cstdio>
 
+namespace {
+
+// The projector's start: the window fills the screen, its content enlarged
+// to fit.
+constexpr char kFullScreenOption[] = FOURIER_FULL_SCREEN_OPTION;
+
+} // namespace
+
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
     const ProgramLanguage language = ProgramLanguage::fromDesktop();
@@ -28,7 +36,11 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
 
     QGuiApplication::setDesktopFileName(QStringLiteral(FOURIER_APP_ID));
     Form1 form;
-    form.show();
+    // Qt has taken its own options out; any others are ignored.
+    if (QCoreApplication::arguments().contains(QLatin1String(kFullScreenOption)))
+        form.showFullScreen();
+    else
+        form.show();
     if (whenShown)
         whenShown(app, form);
     return QApplication::exec();

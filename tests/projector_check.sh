@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The projector's start on screens of several sizes: the real program with
+# the full-screen option on an Xvfb screen of each size, under a window
+# manager, as a launcher starts it. The window must fill the screen, and
+# "Exit" must be where the whole layout, enlarged to fit and centred, puts
+# it: a click there ends the program with status 0.
+#
+#   projector_check.sh PROGRAM OPTION
+set -uo pipefail
+program=$1
+option=$2
+here=$(dirname "$0")
+
+if [ "${3-}" != --on-this-screen ]; then
+  failures=0
+  for size in 800x600 1024x768 1920x1080; do
+    xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$program" "$option" --on-this-screen || failures=$((failures + 1))
+  done
+  [ "$failures" -eq 0 ]
+  exit
+fi
+
+# shellcheck source=window_points.sh
+source "$here/window_points.sh"
+fail() {
+  echo "FAIL $screen: $*"
+  exit 1
+}
+openbox >/dev/null 2>&1 &
+wm=$!
+# Until it has taken over the screen: windows mapped before are taken over late.
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+program_pid=
+trap 'kill $wm $program_pid 2>/dev/null' EXIT
+screen=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*x[0-9]*\) .*/\1/p')
+
+"$program" "$option" &
+program_pid=$!
+win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Satz von Fourier    ' | head -n 1)
+[ -n "$win" ] || fail "no window appeared"
+for _ in $(seq 50); do
+  geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/ *Geometry: //p')
+  [ "$geometry" != "$screen" ] || break
+  sleep 0.1
+done
+[ "$geometry" = "$screen" ] || fail "the window is $geometry, not full screen"
+
+# Where a point of the normal layout lands in the enlarged one.
+enlarged() {
+  awk -v w="${screen%x*}" -v h="${screen#*x}" -v x="$1" -v y="$2" 'BEGIN {
+    f = w / 705 < h / 476 ? w / 705 : h / 476
+    printf "%d %d\n", int((w - int(705 * f + 0.5)) / 2) + x * f + 0.5, int((h - int(476 * f + 0.5)) / 2) + y * f + 0.5
+  }'
+}
+read -r exit_x exit_y < <(enlarged "${exit_button[@]}")
+xdotool mousemove --window "$win" "$exit_x" "$exit_y" click 1
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "a click at $exit_x,$exit_y did not reach \"Exit\""
+wait "$program_pid"
+status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS $screen: full screen, \"Exit\" at $exit_x,$exit_y"

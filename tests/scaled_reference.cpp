@@ -1,0 +1,50 @@
+// Shows the window at its normal size and, for each case given, makes one
+// drawing run with the option (0 ... 6), draws the axis again where AXIS is
+// 1, and saves what the two plot areas then show on the screen as
+// OPTION-AXIS-picture1.png and OPTION-AXIS-picture2.png in FOLDER. Run with
+// QT_SCALE_FACTOR set, it shows what Qt itself draws enlarged, for the tests
+// of the enlarged window to compare with.
+//
+//   scaled_reference FOLDER OPTION:AXIS ...
+#include "form_support.h"
+
+#include <QDir>
+#include <QPushButton>
+
+#include <cstdio>
+
+using namespace testsupport;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 3) {
+        std::fprintf(stderr, "usage: scaled_reference FOLDER OPTION:AXIS ...\n");
+        return 2;
+    }
+    const QDir folder(arguments[1]);
+
+    Form1 form;
+    if (!showActive(form))
+        return 1;
+    form.Command1->setFocus(); // no focus line over the pictures
+    for (const QString& row : arguments.mid(2)) {
+        const int option = row.section(':', 0, 0).toInt();
+        QTest::mouseClick(form.Options[std::size_t(option)], Qt::LeftButton);
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        if (row.section(':', 1, 1) == QLatin1String("1"))
+            exposeFromWindowSystem(form);
+        const bool shown = QTest::qWaitFor([&form] {
+            return shownOnScreen(form.Picture1) == form.Picture1->area().image()
+                && shownOnScreen(form.Picture2) == form.Picture2->area().image();
+        });
+        const QString stem = folder.filePath(QString(row).replace(':', '-'));
+        if (!shown || !shownOnScreen(form.Picture1).save(stem + QStringLiteral("-picture1.png"))
+            || !shownOnScreen(form.Picture2).save(stem + QStringLiteral("-picture2.png"))) {
+            std::fprintf(stderr, "scaled_reference: no picture for %s\n", qPrintable(row));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class SoundActions;
+
+// "Aufbau zeigen": the window steps through the options in their order, each
+// step as a user takes it (the option chosen, then the drawing run), while
+// the build-up sounds: each picture comes when its step begins to be heard.
+// Where nothing can be heard, one step a second. It ends on the last option.
+class BuildUpShow : public QObject {
+    Q_OBJECT
+
+public:
+    // `step` chooses the option (0 for the first) and draws it.
+    BuildUpShow(SoundActions& sound, std::function<void(int option)> step, QObject* parent);
+
+    // From the first step, cutting off whatever sounds.
+    void start();
+    // Ends the show where it is, and silences it.
+    void stop();
+    bool running() const { return m_next >= 0; }
+
+signals:
+    // A step has been drawn.
+    void stepShown(int option);
+
+private:
+    void follow(quint64 play, qint64 heardSamples);
+    void goOnAlone(quint64 play);
+    void showNext();
+
+    SoundActions& m_sound;
+    std::function<void(int)> m_step;
+    QTimer m_clock;
+    quint64 m_play = 0;
+    int m_next = -1; // the step to come; -1 when no show runs
+};

@@ -1,0 +1,113 @@
+#include "help_dialog.h"
+
+#include "plot_menus.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+// A text of the tables below, marked for translation where it stands.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Help", text);
+}
+
+// The keys every window has, in the order a user meets them; the window's
+// own shortcuts follow from the table that binds them.
+struct KeyRow {
+    std::initializer_list<QKeyCombination> keys; // none: `keyText` names them
+    const char* keyText;
+    const char* what;
+};
+
+const std::array<KeyRow, 5> kKeyRows{{
+    {{Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab}, nullptr,
+        QT_TRANSLATE_NOOP("Help",
+            "Geht zum nächsten oder vorigen Bedienelement: unteres Bild, „Darstellen“, „Exit“, oberes Bild, die "
+            "gewählte Anzahl der Terme.")},
+    {{}, QT_TRANSLATE_NOOP("Help", "Pfeiltasten"),
+        QT_TRANSLATE_NOOP("Help", "Wählen in der Spalte rechts die nächste oder vorige Anzahl der Terme.")},
+    {{Qt::Key_Space, Qt::Key_Return}, nullptr,
+        QT_TRANSLATE_NOOP("Help", "Drücken die Schaltfläche, die den Fokus hat, etwa „Darstellen“.")},
+    {{Qt::ALT | Qt::Key_E}, nullptr, QT_TRANSLATE_NOOP("Help", "Beendet das Programm wie „Exit“.")},
+    {{Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}, nullptr,
+        QT_TRANSLATE_NOOP("Help", "Öffnet das Kontextmenü des Bildes, das den Fokus hat (wie ein Rechtsklick).")},
+}};
+
+// One key, or either of two.
+QString keyNames(std::initializer_list<QKeyCombination> keys)
+{
+    QStringList names;
+    for (const QKeyCombination key : keys)
+        names << QKeySequence(key).toString(QKeySequence::NativeText);
+    return names.size() == 1 ? names[0] : QCoreApplication::translate("Help", "%1 oder %2").arg(names[0], names[1]);
+}
+
+QString row(const QString& keys, const QString& what)
+{
+    return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
+}
+
+QString helpText()
+{
+    QString keys;
+    for (const KeyRow& key : kKeyRows)
+        keys += row(key.keyText != nullptr ? translated(key.keyText) : keyNames(key.keys), translated(key.what));
+    for (const auto& [shortcut, what] : windowShortcuts())
+        keys += row(shortcut.toString(QKeySequence::NativeText), what);
+
+    const auto heading = [](const QString& text) { return QStringLiteral("<h2>%1</h2>").arg(text.toHtmlEscaped()); };
+    const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); };
+    const QString menus = QStringLiteral(", ");
+    return heading(QCoreApplication::translate("Help", "Die beiden Bilder"))
+        + paragraph(QCoreApplication::translate("Help",
+            "Das obere Bild, „Die Schwingungen“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die "
+            "ersten sieben. Das untere, „DIE ÜBERLAGERUNG“, zeigt ihre Summe. Mit jedem weiteren Term kommt die "
+            "Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung."))
+        + paragraph(QCoreApplication::translate("Help",
+            "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „Darstellen“. „Aufbau zeigen“ "
+            "stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu."))
+        + heading(QCoreApplication::translate("Help", "Tasten"))
+        + paragraph(QCoreApplication::translate(
+            "Help", "Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild."))
+        + QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(keys)
+        + heading(QCoreApplication::translate("Help", "Kontextmenüs"))
+        + paragraph(QCoreApplication::translate("Help", "Oberes Bild: %1.").arg(plotMenuEntries(true).join(menus)))
+        + paragraph(QCoreApplication::translate("Help", "Unteres Bild: %1.").arg(plotMenuEntries(false).join(menus)));
+}
+
+} // namespace
+
+QDialog* makeHelpDialog(QWidget* window)
+{
+    auto* dialog = new QDialog(window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QCoreApplication::translate("Help", "Hilfe"));
+    dialog->resize(620, 560);
+
+    auto* text = new QTextBrowser(dialog);
+    text->setObjectName(QStringLiteral("helpText"));
+    text->setAccessibleName(QCoreApplication::translate("Help", "Hilfe"));
+    text->setHtml(helpText());
+    auto* close = new QPushButton(QCoreApplication::translate("Help", "Schließen"), dialog);
+    close->setAutoDefault(false);
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addLayout(buttons);
+    text->setFocus();
+    return dialog;
+}
