@@ -109,6 +109,7 @@ class TestLanguage : public QObject {
                 "liegt, etwa 1,23; h\u00f6chster Wert 1,15 bei x = minus drei halbe Pi und ein halbes Pi, tiefster "
                 "\u22121,15 bei x = minus ein halbes Pi und drei halbe Pi"},
             {"fileName", "fourier-3-terme.svg"},
+            {"menuEntry", "Bild kopieren"},
             {"saveButtons", QJsonArray{"S&peichern", "Abbrechen"}},
             {"replaceButtons", QJsonArray{"&Ja", "&Nein"}},
         };
@@ -128,6 +129,7 @@ class TestLanguage : public QObject {
                 "1.23; highest value 1.15 at x = minus three pi over two and pi over two, lowest \u22121.15 at x = "
                 "minus pi over two and three pi over two"},
             {"fileName", "fourier-3-terms.svg"},
+            {"menuEntry", "Copy Picture"},
             {"saveButtons", QJsonArray{"&Save", "Cancel"}},
             {"replaceButtons", QJsonArray{"&Yes", "&No"}},
         };

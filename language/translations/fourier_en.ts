@@ -207,6 +207,10 @@
         <source>PNG-Bild (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
+    <message>
+        <source>WAV-Ton (*.wav)</source>
+        <translation>WAV sound (*.wav)</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -260,6 +264,77 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Geht zum nächsten oder vorigen Bedienelement: unteres Bild, „Darstellen“, „Exit“, oberes Bild, die gewählte Anzahl der Terme.</source>
+        <translation>Moves to the next or previous control: lower picture, “Plot”, “Exit”, upper picture, the chosen number of terms.</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>Wählen in der Spalte rechts die nächste oder vorige Anzahl der Terme.</source>
+        <translation>Choose the next or previous number of terms in the column on the right.</translation>
+    </message>
+    <message>
+        <source>Drücken die Schaltfläche, die den Fokus hat, etwa „Darstellen“.</source>
+        <translation>Press the button that has the focus, such as “Plot”.</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm wie „Exit“.</source>
+        <translation>Ends the program, as “Exit” does.</translation>
+    </message>
+    <message>
+        <source>Öffnet das Kontextmenü des Bildes, das den Fokus hat (wie ein Rechtsklick).</source>
+        <translation>Opens the context menu of the picture that has the focus (as a right click does).</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Die beiden Bilder</source>
+        <translation>The two pictures</translation>
+    </message>
+    <message>
+        <source>Das obere Bild, „Die Schwingungen“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten sieben. Das untere, „DIE ÜBERLAGERUNG“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.</source>
+        <translation>The upper picture, “The harmonics”, shows the sine harmonics of the series one by one, at most the first seven. The lower one, “THE SUPERPOSITION”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „Darstellen“. „Aufbau zeigen“ stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu.</source>
+        <translation>Choose on the right how many terms to add up, and press “Plot”. “Show the Build-Up” plots all seven choices one after another, with their sound.</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild.</source>
+        <translation>The keys act on both pictures, the entries of a context menu on its own picture.</translation>
+    </message>
+    <message>
+        <source>Kontextmenüs</source>
+        <translation>Context menus</translation>
+    </message>
+    <message>
+        <source>Oberes Bild: %1.</source>
+        <translation>Upper picture: %1.</translation>
+    </message>
+    <message>
+        <source>Unteres Bild: %1.</source>
+        <translation>Lower picture: %1.</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Bild speichern unter</source>
@@ -272,6 +347,49 @@
     <message>
         <source>Der Drucker hat das Bild nicht angenommen.</source>
         <translation>The printer did not accept the picture.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotMenus</name>
+    <message>
+        <source>Aufbau zeigen</source>
+        <translation>Show the Build-Up</translation>
+    </message>
+    <message>
+        <source>Ton und Aufbau anhalten, sonst Vollbild verlassen</source>
+        <translation>Stop the sound and the build-up, else leave full screen</translation>
+    </message>
+    <message>
+        <source>Hilfe …</source>
+        <translation>Help…</translation>
+    </message>
+    <message>
+        <source>Vollbild ein oder aus</source>
+        <translation>Full screen on or off</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern unter …</source>
+        <translation>Save Picture As…</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Summe anhören</source>
+        <translation>Hear the Sum</translation>
+    </message>
+    <message>
+        <source>Aufbau anhören</source>
+        <translation>Hear the Build-Up</translation>
+    </message>
+    <message>
+        <source>Ton speichern unter …</source>
+        <translation>Save Sound As…</translation>
     </message>
 </context>
 <context>
@@ -316,6 +434,26 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SoundActions</name>
+    <message>
+        <source>Ton speichern unter</source>
+        <translation>Save Sound As</translation>
+    </message>
+    <message>
+        <source>fourier-aufbau</source>
+        <extracomment>A file name, ASCII only: the sound of the build-up from one term to thirty.</extracomment>
+        <translation>fourier-build-up</translation>
+    </message>
+    <message>
+        <source>Anhören nicht möglich</source>
+        <translation>Cannot Play the Sound</translation>
+    </message>
+    <message>
+        <source>Keine Tonausgabe gefunden.</source>
+        <translation>No sound output was found.</translation>
     </message>
 </context>
 <context>
