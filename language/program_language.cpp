@@ -83,7 +83,7 @@ QLocale ProgramLanguage::locale() const
 QString ProgramLanguage::translate(const char* context, const char* source) const
 {
     if (m_program) {
-        const QString translated = m_program->translate(context, source);
+        QString translated = m_program->translate(context, source);
         if (!translated.isEmpty())
             return translated;
     }
