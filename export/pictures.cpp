@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -115,8 +116,8 @@ void copyPicture(const Sheet& sheet)
 
 void savePictureAs(QWidget* parent, const Sheet& sheet)
 {
-    if (const auto choice = chooseSaveFile(parent, QStringLiteral("Bild speichern unter"), sheet.fileStem,
-            kPictureFileTypes, QStandardPaths::PicturesLocation))
+    if (const auto choice = chooseSaveFile(parent, QCoreApplication::translate("Pictures", "Bild speichern unter"),
+            sheet.fileStem, kPictureFileTypes, QStandardPaths::PicturesLocation))
         saveFile(parent, choice->path, pictureBytes(sheet, kPictureFormats[choice->type]));
 }
 
@@ -136,6 +137,6 @@ void printPicture(QWidget* parent, const Sheet& sheet)
     if (printer.outputFormat() == QPrinter::PdfFormat)
         rememberFolderOf(printer.outputFileName());
     if (!printSheet(sheet, printer))
-        QMessageBox::warning(parent, QStringLiteral("Drucken nicht möglich"),
-            QStringLiteral("Der Drucker hat das Bild nicht angenommen."));
+        QMessageBox::warning(parent, QCoreApplication::translate("Pictures", "Drucken nicht möglich"),
+            QCoreApplication::translate("Pictures", "Der Drucker hat das Bild nicht angenommen."));
 }

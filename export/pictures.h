@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 
@@ -19,9 +20,9 @@ enum class PictureFormat { Png, Svg, Pdf };
 inline constexpr std::array<PictureFormat, 3> kPictureFormats{
     PictureFormat::Svg, PictureFormat::Pdf, PictureFormat::Png};
 inline constexpr std::array<FileType, 3> kPictureFileTypes{{
-    {"svg", "SVG-Vektorgrafik (*.svg)"},
-    {"pdf", "PDF-Dokument (*.pdf)"},
-    {"png", "PNG-Bild (*.png)"},
+    {"svg", QT_TRANSLATE_NOOP("FileTypes", "SVG-Vektorgrafik (*.svg)")},
+    {"pdf", QT_TRANSLATE_NOOP("FileTypes", "PDF-Dokument (*.pdf)")},
+    {"png", QT_TRANSLATE_NOOP("FileTypes", "PNG-Bild (*.png)")},
 }};
 
 // The file's contents: PNG holds the kept pixels; SVG and PDF are vector

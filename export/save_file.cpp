@@ -137,7 +137,7 @@ std::optional<SaveChoice> chooseSaveFile(QWidget* parent, const QString& title, 
     keepDialogSettingsForThisRun();
     QStringList filters;
     for (const FileType& type : types)
-        filters << QString::fromUtf8(type.filter);
+        filters << QCoreApplication::translate("FileTypes", type.filter);
     const auto typeOfFilter
         = [&](const QString& filter) { return std::size_t(std::max<qsizetype>(filters.indexOf(filter), 0)); };
 

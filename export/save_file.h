@@ -13,7 +13,7 @@ class QWidget;
 // A kind of file the user may save: its suffix and the file dialog's filter.
 struct FileType {
     const char* suffix;
-    const char* filter;
+    const char* filter; // translated in the context "FileTypes"
 };
 
 struct SaveChoice {

@@ -6,9 +6,10 @@
 set -euo pipefail
 
 # To build the program (its sound module builds against libpulse).
-build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libpulse-dev)
+build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libpulse-dev)
 # To run it, beyond the libraries it links (its package depends on these).
-run=(fonts-liberation2)
+# Qt's own translations, so that its dialogs speak the program's language.
+run=(fonts-liberation2 qt6-translations-l10n)
 # Used where present: a native window on Wayland desktops (its package recommends these).
 recommended=(qt6-wayland)
 # To make the Debian package.

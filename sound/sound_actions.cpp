@@ -5,6 +5,7 @@
 #include "tone.h"
 #include "wav.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -13,12 +14,12 @@
 
 namespace {
 
-constexpr std::array<FileType, 1> kToneFileTypes{{{"wav", "WAV-Ton (*.wav)"}}};
+constexpr std::array<FileType, 1> kToneFileTypes{{{"wav", QT_TRANSLATE_NOOP("FileTypes", "WAV-Ton (*.wav)")}}};
 
 void saveToneAs(QWidget* window, std::span<const std::int16_t> samples, const QString& fileStem)
 {
-    const auto choice = chooseSaveFile(
-        window, QStringLiteral("Ton speichern unter"), fileStem, kToneFileTypes, QStandardPaths::MusicLocation);
+    const auto choice = chooseSaveFile(window, QCoreApplication::translate("SoundActions", "Ton speichern unter"),
+        fileStem, kToneFileTypes, QStandardPaths::MusicLocation);
     if (!choice)
         return;
     const std::vector<std::uint8_t> wav = fourier::wavFile(samples);
@@ -68,7 +69,8 @@ void SoundActions::saveSumAs(int n, const QString& fileStem)
 
 void SoundActions::saveBuildUpAs()
 {
-    saveToneAs(m_window, fourier::buildUpTone(), QStringLiteral("fourier-aufbau"));
+    //: A file name, ASCII only: the sound of the build-up from one term to thirty.
+    saveToneAs(m_window, fourier::buildUpTone(), QCoreApplication::translate("SoundActions", "fourier-aufbau"));
 }
 
 // One message at a time: pressing again while it shows adds no second one.
@@ -80,8 +82,9 @@ void SoundActions::reportNoOutput(quint64 play)
         m_noOutput->raise();
         return;
     }
-    m_noOutput = new QMessageBox(QMessageBox::Information, QStringLiteral("Anhören nicht möglich"),
-        QStringLiteral("Keine Tonausgabe gefunden."), QMessageBox::Ok, m_window);
+    m_noOutput = new QMessageBox(QMessageBox::Information,
+        QCoreApplication::translate("SoundActions", "Anhören nicht möglich"),
+        QCoreApplication::translate("SoundActions", "Keine Tonausgabe gefunden."), QMessageBox::Ok, m_window);
     m_noOutput->setAttribute(Qt::WA_DeleteOnClose);
     m_noOutput->open();
 }

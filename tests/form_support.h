@@ -9,7 +9,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QExposeEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 
@@ -38,6 +43,33 @@ inline void exposeFromWindowSystem(Form1& form)
 {
     QExposeEvent expose{QRegion(form.rect())};
     QCoreApplication::sendEvent(form.windowHandle(), &expose);
+}
+
+// The room a label or button leaves for its caption, and the room the
+// caption's text takes there, in the control's coordinates.
+struct CaptionSpace {
+    QRect room;
+    QRect needed;
+};
+
+inline CaptionSpace captionSpace(QWidget* control)
+{
+    QString shown;
+    QRect room;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        shown = label->text();
+        room = label->contentsRect();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        shown = QString(button->text()).remove('&');
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool radio = qobject_cast<QRadioButton*>(button);
+        room = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
+    }
+    const QFontMetrics metrics(control->font());
+    return {room, metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, shown)};
 }
 
 // The entry of a plot area's context menu with this text; none if it has none.

@@ -88,4 +88,19 @@ done
 # The desktop entry's one action is the projector's: the window full screen.
 [ "${#widths[@]}" -eq 2 ] && [ "${widths[0]}" -eq 705 ] && [ "${widths[1]}" -eq "$screen_width" ] ||
   fail "the action does not fill the screen ($screen_width px wide): widths ${widths[*]}"
+# Each language the program speaks is in the package: the window's title in
+# it, as the desktop entry names the program in it.
+for spoken in "de:Satz von Fourier:Name[de]" "en:Fourier's Theorem:Name"; do
+  IFS=: read -r language title key <<<"$spoken"
+  grep -qxF "$key=$title" "$desktop" || fail "the desktop entry lacks $key=$title"
+  LANGUAGE=$language PATH="$root/usr/bin:$PATH" "$name" &
+  pid=$!
+  win=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || true
+  [ -n "$win" ] || fail "LANGUAGE=$language: no window appeared"
+  shown=$(xprop -id "$win" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+  [[ $shown == "$title    "* ]] || fail "LANGUAGE=$language: the title is \"$shown\""
+  xdotool windowfocus --sync "$win" key alt+e
+  wait "$pid" || fail "LANGUAGE=$language: exit status $?"
+  echo "PASS LANGUAGE=$language: $shown"
+done
 echo "PASS package $(basename "$deb")"

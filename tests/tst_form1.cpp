@@ -96,30 +96,17 @@ private slots:
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(control->font().pixelSize(), fontPixels);
 
-        QString shown;
-        QRect room;
         if (auto* label = qobject_cast<QLabel*>(control)) {
             QCOMPARE(label->text(), caption);
-            shown = caption;
-            room = label->contentsRect();
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             QCOMPARE(button->text(), caption);
-            shown = QString(caption).remove('&');
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const bool radio = qobject_cast<QRadioButton*>(button);
-            room = button->style()->subElementRect(
-                radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
+            QCOMPARE(spokenName(control), QString(caption).remove('&'));
         } else {
             QVERIFY(qobject_cast<PlotBox*>(control));
             QCOMPARE(spokenName(control), name == "Picture1" ? "DIE \u00DCBERLAGERUNG:" : "Die Schwingungen");
             return;
         }
-        if (!qobject_cast<QLabel*>(control))
-            QCOMPARE(spokenName(control), shown);
-        const QFontMetrics metrics(control->font());
-        const QRect text = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, shown);
+        const auto [room, text] = captionSpace(control);
         QVERIFY2(room.contains(text),
             qPrintable(QString("%1 needs %2x%3, has %4x%5")
                            .arg(name)

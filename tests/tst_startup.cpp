@@ -100,6 +100,22 @@ private slots:
             << QStringList{"QT_QPA_EGLFS_INTEGRATION=eglfs_kms",
                    "QT_QPA_EGLFS_KMS_CONFIG=" + scratch.filePath("kms.json")}
             << 1 << "" << said("cannot start the window system. Qt reports: Could not open DRM device");
+        QTest::newRow("DISPLAY unset, in German") << program << QStringList{} << QStringList{"LANGUAGE=de"} << 1 << ""
+                                                  << said("kann keine Anzeige öffnen: DISPLAY ist nicht gesetzt.");
+        QTest::newRow("neither wayland nor xcb, in German")
+            << program << QStringList{}
+            << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:4711", "LANGUAGE=", "LANG=C.UTF-8"} << 1 << ""
+            << said("kein Fenstersystem lässt sich starten: „wayland“: kann keine Wayland-Anzeige öffnen; „xcb“: kann "
+                    "die Anzeige „:4711“ nicht öffnen.");
+        QTest::newRow("unknown platform, in German")
+            << program << QStringList{"-platform", "nonsense"} << QStringList{"LANGUAGE=fr:de"} << 1 << ""
+            << said("es gibt keine Qt-Plattform „nonsense“; vorhanden sind die Plattformen " + installedPlatforms()
+                   + ".");
+        QTest::newRow("no fonts, in German")
+            << program << QStringList{}
+            << QStringList{"QT_QPA_PLATFORM=offscreen", "FONTCONFIG_FILE=" + scratch.filePath("fontless.conf"),
+                   "LANGUAGE=de"}
+            << 1 << "" << said("kann keinen Text zeigen: es sind keine Schriften installiert.");
         QTest::newRow("no fonts") << program << QStringList{}
                                   << QStringList{"QT_QPA_PLATFORM=offscreen",
                                          "FONTCONFIG_FILE=" + scratch.filePath("fontless.conf")}
@@ -128,8 +144,17 @@ private slots:
                 env.remove(name);
         }
         env.insert("XDG_RUNTIME_DIR", scratch.filePath("runtime"));
-        for (const QString& setting : environment)
-            env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        // The program speaks the desktop's language; these rows expect
+        // English unless they ask for another.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(name);
+        env.insert("LANGUAGE", "en");
+        for (const QString& setting : environment) {
+            if (setting.endsWith('='))
+                env.remove(setting.chopped(1));
+            else
+                env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        }
 
         QProcess process;
         process.setProcessEnvironment(env);

@@ -22,11 +22,15 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-const char* const kTitle = FOURIER_TITLE "    © Fourier-Werkstatt";
+// The program's name, as the desktop entry has it, then the credit.
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("Form1", "Satz von Fourier");
+static_assert(std::string_view(kTitle) == FOURIER_TITLE, "the title is the program's name");
+const char* const kCredit = "    © Fourier-Werkstatt";
 
 // MS Sans Serif is rarely installed; Liberation Sans is close in shape and
 // narrow enough for every caption, and the others are its nearest stand-ins.
@@ -50,7 +54,7 @@ const ControlRow& rowNamed(std::string_view name)
 
 QWidget* makeControl(const ControlRow& row, QWidget* parent)
 {
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = row.caption ? QCoreApplication::translate("Form1", row.caption) : QString();
     switch (row.kind) {
     case ControlKind::Label:
         return new QLabel(caption, parent);
@@ -100,7 +104,7 @@ static_assert(kOptionRows == fourier::kOptionCount, "one option button per term 
 Form1::Form1(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowTitle(tr(kTitle) + QString::fromUtf8(kCredit));
     setWindowIcon(programIcon());
     setFont(captionFont(kWindowFontPoints));
     setGeometry(pixelRect(kClientLeftTwips, kClientTopTwips, kClientWidthTwips, kClientHeightTwips));

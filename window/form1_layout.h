@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,7 @@ enum class ControlKind { Label, PictureBox, OptionButton, CommandButton };
 struct ControlRow {
     const char* name;
     ControlKind kind;
-    const char* caption; // UTF-8; nullptr for the picture boxes
+    const char* caption; // UTF-8, to be translated in the context "Form1"; nullptr for the picture boxes
     int left;
     int top;
     int width;
@@ -32,19 +33,27 @@ inline constexpr int kClientTopTwips = 855;
 inline constexpr double kWindowFontPoints = 13.5;
 
 inline constexpr auto kControls = std::to_array<ControlRow>({
-    {"Label1", ControlKind::Label, "Die Schwingungen", 240, 120, 2412, 252, 9.75, 4},
+    {"Label1", ControlKind::Label, QT_TRANSLATE_NOOP("Form1", "Die Schwingungen"), 240, 120, 2412, 252, 9.75, 4},
     {"Picture2", ControlKind::PictureBox, nullptr, 360, 360, 6732, 2652, 8.25, 3},
-    {"Label3", ControlKind::Label, "DIE ÜBERLAGERUNG:", 240, 3240, 3372, 252, 9.75, 5},
+    {"Label3", ControlKind::Label, QT_TRANSLATE_NOOP("Form1", "DIE ÜBERLAGERUNG:"), 240, 3240, 3372, 252, 9.75, 5},
     {"Picture1", ControlKind::PictureBox, nullptr, 360, 3600, 6732, 2652, 8.25, 0},
-    {"Option1", ControlKind::OptionButton, "nur  sin(x)", 7560, 360, 2772, 372, kWindowFontPoints, 6},
-    {"Option2", ControlKind::OptionButton, "mit   - (1/3)² sin(3x)", 7560, 840, 2772, 372, kWindowFontPoints, 7},
-    {"Option3", ControlKind::OptionButton, "mit     (1/5)² sin(5x)", 7560, 1320, 2892, 372, kWindowFontPoints, 8},
-    {"Option4", ControlKind::OptionButton, "mit   - (1/7)² sin(7x)", 7560, 1800, 2772, 372, kWindowFontPoints, 9},
-    {"Option5", ControlKind::OptionButton, "mit     ????", 7560, 2280, 2892, 372, kWindowFontPoints, 10},
-    {"Option6", ControlKind::OptionButton, "15 Terme", 7560, 3600, 2772, 372, kWindowFontPoints, 11},
-    {"Option7", ControlKind::OptionButton, "30 Terme", 7560, 4080, 2892, 372, kWindowFontPoints, 12},
-    {"Command1", ControlKind::CommandButton, "Darstellen", 7560, 5760, 2772, 495, kWindowFontPoints, 1},
-    {"Command3", ControlKind::CommandButton, "&Exit", 9720, 6600, 732, 372, 12.0, 2},
+    {"Option1", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "nur  sin(x)"), 7560, 360, 2772, 372,
+        kWindowFontPoints, 6},
+    {"Option2", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit   - (1/3)² sin(3x)"), 7560, 840, 2772, 372,
+        kWindowFontPoints, 7},
+    {"Option3", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit     (1/5)² sin(5x)"), 7560, 1320, 2892, 372,
+        kWindowFontPoints, 8},
+    {"Option4", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit   - (1/7)² sin(7x)"), 7560, 1800, 2772, 372,
+        kWindowFontPoints, 9},
+    {"Option5", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit     ????"), 7560, 2280, 2892, 372,
+        kWindowFontPoints, 10},
+    {"Option6", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "15 Terme"), 7560, 3600, 2772, 372,
+        kWindowFontPoints, 11},
+    {"Option7", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "30 Terme"), 7560, 4080, 2892, 372,
+        kWindowFontPoints, 12},
+    {"Command1", ControlKind::CommandButton, QT_TRANSLATE_NOOP("Form1", "Darstellen"), 7560, 5760, 2772, 495,
+        kWindowFontPoints, 1},
+    {"Command3", ControlKind::CommandButton, QT_TRANSLATE_NOOP("Form1", "&Exit"), 9720, 6600, 732, 372, 12.0, 2},
 });
 
 // Whether the table has a row of that name and kind; the window checks the

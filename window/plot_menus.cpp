@@ -53,23 +53,25 @@ int chosenTerms(const Form1& form)
 // The sum is heard for the chosen option, so that a class can hear a choice
 // before it is drawn; the upper area's sound is the build-up.
 constexpr std::array<MenuEntry, 13> kMenuEntries{{
-    {"Bild kopieren", {QKeySequence::Copy, {}}, Both, [](const Target& t) { copyPicture(sheetOf(t.form, t.boxes)); }},
-    {"Bild speichern unter \u2026", {QKeySequence::Save, {}}, Both,
+    {QT_TRANSLATE_NOOP("PlotMenus", "Bild kopieren"), {QKeySequence::Copy, {}}, Both,
+        [](const Target& t) { copyPicture(sheetOf(t.form, t.boxes)); }},
+    {QT_TRANSLATE_NOOP("PlotMenus", "Bild speichern unter \u2026"), {QKeySequence::Save, {}}, Both,
         [](const Target& t) { savePictureAs(&t.form, sheetOf(t.form, t.boxes)); }},
-    {"Drucken \u2026", {QKeySequence::Print, {}}, Both,
+    {QT_TRANSLATE_NOOP("PlotMenus", "Drucken \u2026"), {QKeySequence::Print, {}}, Both,
         [](const Target& t) { printPicture(&t.form, sheetOf(t.form, t.boxes)); }},
     {nullptr, {}, Both, nullptr},
     {QT_TRANSLATE_NOOP("PlotMenus", "Aufbau zeigen"), {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F5)}, Both,
         [](const Target& t) { t.form.showBuildUp(); }},
-    {"Summe anh\u00f6ren", {QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_H}, Lower,
+    {QT_TRANSLATE_NOOP("PlotMenus", "Summe anh\u00f6ren"), {QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_H}, Lower,
         [](const Target& t) { t.sound.playSum(chosenTerms(t.form)); }},
-    {"Aufbau anh\u00f6ren", {}, Both, [](const Target& t) { t.sound.playBuildUp(); }},
-    {"Ton speichern unter \u2026", {}, Lower,
+    {QT_TRANSLATE_NOOP("PlotMenus", "Aufbau anh\u00f6ren"), {}, Both, [](const Target& t) { t.sound.playBuildUp(); }},
+    {QT_TRANSLATE_NOOP("PlotMenus", "Ton speichern unter \u2026"), {}, Lower,
         [](const Target& t) {
             t.sound.saveSumAs(
                 chosenTerms(t.form), fourier::pictureFileStem(t.form.optionStates(), fourier::PictureContent::Sum));
         }},
-    {"Ton speichern unter \u2026", {}, Upper, [](const Target& t) { t.sound.saveBuildUpAs(); }},
+    {QT_TRANSLATE_NOOP("PlotMenus", "Ton speichern unter \u2026"), {}, Upper,
+        [](const Target& t) { t.sound.saveBuildUpAs(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Ton und Aufbau anhalten, sonst Vollbild verlassen"),
         {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Escape)}, InNoMenu,
         [](const Target& t) { t.form.escape(); }},

@@ -1,11 +1,11 @@
 #include "program.h"
 
 #include "form1.h"
+#include "program_language.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QLocale>
 
 #include <cstdio>
 
@@ -19,19 +19,21 @@ constexpr char kFullScreenOption[] = FOURIER_FULL_SCREEN_OPTION;
 
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
-    StartupGuard guard;
+    const ProgramLanguage language = ProgramLanguage::fromDesktop();
+    StartupGuard guard(language);
     QApplication app(argc, argv);
+    language.install(app);
 
     // Resolving a font here costs no more than at the first paint, where it
     // would happen anyway. Without any font file the family comes back empty.
     if (QFontInfo(QApplication::font()).family().isEmpty()) {
-        std::fprintf(stderr, "%s: cannot show any text: no fonts are installed.\n", kProgramName);
+        std::fprintf(stderr, "%s: %s.\n", kProgramName,
+            qUtf8Printable(QCoreApplication::translate(
+                "StartupGuard", "kann keinen Text zeigen: es sind keine Schriften installiert")));
         return 1;
     }
     guard.release();
 
-    // The program speaks German: its numbers too.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QGuiApplication::setDesktopFileName(QStringLiteral(FOURIER_APP_ID));
     Form1 form;
     // Qt has taken its own options out; any others are ignored.

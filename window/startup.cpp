@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "program_language.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
@@ -13,6 +15,14 @@
 #include <mutex>
 
 namespace {
+
+// Set while the guard stands: the language its sentences are in.
+const ProgramLanguage* g_language = nullptr;
+
+QString said(const char* sentence)
+{
+    return g_language->translate("StartupGuard", sentence);
+}
 
 struct Message {
     QtMsgType type;
@@ -34,11 +44,11 @@ QString displayCause(const Message& message)
     if (message.category == "qt.qpa.xcb" && message.text.startsWith(xcbFailure)) {
         const QString display = message.text.mid(xcbFailure.size()).trimmed();
         if (display.isEmpty())
-            return QStringLiteral("cannot open a display: DISPLAY is not set");
-        return QStringLiteral("cannot open the display \"%1\"").arg(display);
+            return said(QT_TRANSLATE_NOOP("StartupGuard", "kann keine Anzeige öffnen: DISPLAY ist nicht gesetzt"));
+        return said(QT_TRANSLATE_NOOP("StartupGuard", "kann die Anzeige „%1“ nicht öffnen")).arg(display);
     }
     if (message.text.startsWith(QLatin1String("Failed to create wl_display")))
-        return QStringLiteral("cannot open a Wayland display");
+        return said(QT_TRANSLATE_NOOP("StartupGuard", "kann keine Wayland-Anzeige öffnen"));
     return {};
 }
 
@@ -63,13 +73,15 @@ QList<Attempt> platformsTried(const QList<Message>& logged)
             continue;
         const QString platform = match.captured(2);
         if (match.captured(1) == QLatin1String("find"))
-            tried.append({platform, QStringLiteral("there is no Qt platform \"%1\"").arg(platform), true});
+            tried.append({platform,
+                said(QT_TRANSLATE_NOOP("StartupGuard", "es gibt keine Qt-Plattform „%1“")).arg(platform), true});
         else if (!noDisplay.isEmpty())
             tried.append({platform, noDisplay, false});
         else
             tried.append({platform,
-                QStringLiteral("Qt's platform plugin \"%1\" could not be loaded, so the Qt installation is incomplete "
-                               "(QT_DEBUG_PLUGINS=1 shows why)")
+                said(QT_TRANSLATE_NOOP("StartupGuard",
+                         "das Qt-Plattform-Plugin „%1“ lässt sich nicht laden, die Qt-Installation ist also "
+                         "unvollständig (QT_DEBUG_PLUGINS=1 zeigt, warum)"))
                     .arg(platform),
                 false});
         noDisplay.clear();
@@ -96,7 +108,8 @@ QString failureSentence(const QString& fatal, const QList<Message>& logged)
     const bool unknown = std::any_of(tried.begin(), tried.end(), [](const Attempt& a) { return a.unknown; });
     if (!fatal.contains(QLatin1String("no Qt platform plugin could be initialized")) || tried.isEmpty()
         || (unknown && available.isEmpty()))
-        return QStringLiteral("cannot start the window system. Qt reports: ") + fatal.simplified();
+        return said(QT_TRANSLATE_NOOP("StartupGuard", "kann das Fenstersystem nicht starten. Qt meldet: %1"))
+            .arg(fatal.simplified());
 
     QString sentence;
     if (tried.size() == 1) {
@@ -104,11 +117,14 @@ QString failureSentence(const QString& fatal, const QList<Message>& logged)
     } else {
         QStringList causes;
         for (const Attempt& attempt : tried)
-            causes.append(QStringLiteral("\"%1\": %2").arg(attempt.platform, attempt.cause));
-        sentence = QStringLiteral("no window system could be started: ") + causes.join(QStringLiteral("; "));
+            causes.append(said(QT_TRANSLATE_NOOP("StartupGuard", "„%1“: %2")).arg(attempt.platform, attempt.cause));
+        sentence = said(QT_TRANSLATE_NOOP("StartupGuard", "kein Fenstersystem lässt sich starten: %1"))
+                       .arg(causes.join(QStringLiteral("; ")));
     }
-    if (unknown)
-        sentence += QStringLiteral("; the platforms available are ") + available.join(QStringLiteral(", "));
+    if (unknown) {
+        sentence = said(QT_TRANSLATE_NOOP("StartupGuard", "%1; vorhanden sind die Plattformen %2"))
+                       .arg(sentence, available.join(QStringLiteral(", ")));
+    }
     return sentence + u'.';
 }
 
@@ -148,8 +164,9 @@ void guardMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-StartupGuard::StartupGuard()
+StartupGuard::StartupGuard(const ProgramLanguage& language)
 {
+    g_language = &language;
     g_previous = qInstallMessageHandler(guardMessages);
 }
 
@@ -159,6 +176,7 @@ StartupGuard::~StartupGuard()
 {
     if (!m_released)
         qInstallMessageHandler(g_previous);
+    g_language = nullptr;
     const std::lock_guard lock(g_heldBackMutex);
     g_heldBack.clear();
 }

@@ -2,16 +2,18 @@
 
 #include <QtGlobal>
 
+class ProgramLanguage;
+
 // Qt aborts when it cannot start a window system (no display, a platform
 // plugin that does not load, an unknown platform); a user deserves one clear
-// sentence instead. The guard catches Qt's fatal start-up error while the
+// sentence instead, in the program's language. The guard catches Qt's fatal start-up error while the
 // application object is being made and turns it, together with what Qt
 // logged on the way, into one sentence on stderr and exit status 1. Other
 // messages are held back until release(), then passed on; if start-up fails
 // before that, they are dropped.
 class StartupGuard {
 public:
-    StartupGuard();
+    explicit StartupGuard(const ProgramLanguage& language);
     ~StartupGuard();
     void release();
 

@@ -1,0 +1,502 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Descriptions</name>
+    <message>
+        <source>sin(x)</source>
+        <translation>sin(x)</translation>
+    </message>
+    <message>
+        <source>minus ein Neuntel sin(3x)</source>
+        <translation>minus one ninth sin(3x)</translation>
+    </message>
+    <message>
+        <source>ein Fünfundzwanzigstel sin(5x)</source>
+        <translation>one twenty-fifth sin(5x)</translation>
+    </message>
+    <message>
+        <source>minus ein Neunundvierzigstel sin(7x)</source>
+        <translation>minus one forty-ninth sin(7x)</translation>
+    </message>
+    <message>
+        <source>ein Einundachtzigstel sin(9x)</source>
+        <translation>one eighty-first sin(9x)</translation>
+    </message>
+    <message>
+        <source>minus ein Hunderteinundzwanzigstel sin(11x)</source>
+        <translation>minus one one-hundred-twenty-first sin(11x)</translation>
+    </message>
+    <message>
+        <source>ein Hundertneunundsechzigstel sin(13x)</source>
+        <translation>one one-hundred-sixty-ninth sin(13x)</translation>
+    </message>
+    <message>
+        <source>nur der erste Term, Sinus von x</source>
+        <translation>only the first term, sine of x</translation>
+    </message>
+    <message>
+        <source>zweiter Term, minus ein Neuntel mal Sinus von 3 x</source>
+        <translation>second term, minus one ninth times sine of 3 x</translation>
+    </message>
+    <message>
+        <source>zweiter Term, Formel nicht angegeben</source>
+        <translation>second term, formula not given</translation>
+    </message>
+    <message>
+        <source>dritter Term, ein Fünfundzwanzigstel mal Sinus von 5 x</source>
+        <translation>third term, one twenty-fifth times sine of 5 x</translation>
+    </message>
+    <message>
+        <source>dritter Term, Formel nicht angegeben</source>
+        <translation>third term, formula not given</translation>
+    </message>
+    <message>
+        <source>vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x</source>
+        <translation>fourth term, minus one forty-ninth times sine of 7 x</translation>
+    </message>
+    <message>
+        <source>vierter Term, Formel nicht angegeben</source>
+        <translation>fourth term, formula not given</translation>
+    </message>
+    <message>
+        <source>fünfter Term, ein Einundachtzigstel mal Sinus von 9 x</source>
+        <translation>fifth term, one eighty-first times sine of 9 x</translation>
+    </message>
+    <message>
+        <source>fünfter Term, Formel nicht angegeben</source>
+        <translation>fifth term, formula not given</translation>
+    </message>
+    <message>
+        <source>Summe der ersten 15 Terme</source>
+        <translation>sum of the first 15 terms</translation>
+    </message>
+    <message>
+        <source>Summe der ersten 30 Terme</source>
+        <translation>sum of the first 30 terms</translation>
+    </message>
+    <message>
+        <source>minus zwei Pi</source>
+        <translation>minus two pi</translation>
+    </message>
+    <message>
+        <source>minus drei halbe Pi</source>
+        <translation>minus three pi over two</translation>
+    </message>
+    <message>
+        <source>minus Pi</source>
+        <translation>minus pi</translation>
+    </message>
+    <message>
+        <source>minus ein halbes Pi</source>
+        <translation>minus pi over two</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>ein halbes Pi</source>
+        <translation>pi over two</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>drei halbe Pi</source>
+        <translation>three pi over two</translation>
+    </message>
+    <message>
+        <source>zwei Pi</source>
+        <translation>two pi</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>noch nicht dargestellt</source>
+        <translation>not plotted yet</translation>
+    </message>
+    <message>
+        <source>nur der erste Term</source>
+        <translation>only the first term</translation>
+    </message>
+    <message>
+        <source>Summe der ersten %1 Terme</source>
+        <translation>sum of the first %1 terms</translation>
+    </message>
+    <message>
+        <source>nur die erste Teilschwingung</source>
+        <translation>only the first harmonic</translation>
+    </message>
+    <message>
+        <source>die ersten %1 Teilschwingungen</source>
+        <translation>the first %1 harmonics</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>eine Teilschwingung: %1</source>
+        <translation>one harmonic: %1</translation>
+    </message>
+    <message>
+        <source>%1 Teilschwingungen: %2</source>
+        <translation>%1 harmonics: %2</translation>
+    </message>
+    <message>
+        <source>nur die Achse</source>
+        <translation>only the axis</translation>
+    </message>
+    <message>
+        <source>nur der erste Term, eine reine Sinusschwingung; höchster Wert %1 bei x = %2, tiefster %3 bei x = %4</source>
+        <translation>only the first term, a pure sine wave; highest value %1 at x = %2, lowest %3 at x = %4</translation>
+    </message>
+    <message>
+        <source>Summe der ersten %1 Terme, nähert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel liegt, etwa %2; höchster Wert %3 bei x = %4, tiefster %5 bei x = %6</source>
+        <translation>sum of the first %1 terms, approaching a triangle wave whose peak is pi squared over eight, about %2; highest value %3 at x = %4, lowest %5 at x = %6</translation>
+    </message>
+    <message>
+        <source>%1; Achse sichtbar</source>
+        <translation>%1; axis visible</translation>
+    </message>
+    <message>
+        <source>fourier-leer</source>
+        <extracomment>A file name, ASCII only: the pictures before anything is drawn.</extracomment>
+        <translation>fourier-empty</translation>
+    </message>
+    <message>
+        <source>fourier-%1-term</source>
+        <extracomment>A file name, ASCII only: the pictures of one term.</extracomment>
+        <translation>fourier-%1-term</translation>
+    </message>
+    <message>
+        <source>fourier-%1-terme</source>
+        <extracomment>A file name, ASCII only: the pictures of %1 terms.</extracomment>
+        <translation>fourier-%1-terms</translation>
+    </message>
+    <message>
+        <source>%1-schwingungen</source>
+        <extracomment>A file name, ASCII only: the upper picture alone.</extracomment>
+        <translation>%1-harmonics</translation>
+    </message>
+    <message>
+        <source>%1-ueberlagerung</source>
+        <extracomment>A file name, ASCII only: the lower picture, or the sum's sound, alone.</extracomment>
+        <translation>%1-superposition</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypes</name>
+    <message>
+        <source>SVG-Vektorgrafik (*.svg)</source>
+        <translation>SVG vector image (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>WAV-Ton (*.wav)</source>
+        <translation>WAV sound (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Satz von Fourier</source>
+        <translation>Fourier's Theorem</translation>
+    </message>
+    <message>
+        <source>Die Schwingungen</source>
+        <translation>The harmonics</translation>
+    </message>
+    <message>
+        <source>DIE ÜBERLAGERUNG:</source>
+        <translation>THE SUPERPOSITION:</translation>
+    </message>
+    <message>
+        <source>nur  sin(x)</source>
+        <translation>only  sin(x)</translation>
+    </message>
+    <message>
+        <source>mit   - (1/3)² sin(3x)</source>
+        <translation>with  - (1/3)² sin(3x)</translation>
+    </message>
+    <message>
+        <source>mit     (1/5)² sin(5x)</source>
+        <translation>with    (1/5)² sin(5x)</translation>
+    </message>
+    <message>
+        <source>mit   - (1/7)² sin(7x)</source>
+        <translation>with  - (1/7)² sin(7x)</translation>
+    </message>
+    <message>
+        <source>mit     ????</source>
+        <translation>with    ????</translation>
+    </message>
+    <message>
+        <source>15 Terme</source>
+        <translation>15 terms</translation>
+    </message>
+    <message>
+        <source>30 Terme</source>
+        <translation>30 terms</translation>
+    </message>
+    <message>
+        <source>Darstellen</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Exit</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Geht zum nächsten oder vorigen Bedienelement: unteres Bild, „Darstellen“, „Exit“, oberes Bild, die gewählte Anzahl der Terme.</source>
+        <translation>Moves to the next or previous control: lower picture, “Plot”, “Exit”, upper picture, the chosen number of terms.</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>Wählen in der Spalte rechts die nächste oder vorige Anzahl der Terme.</source>
+        <translation>Choose the next or previous number of terms in the column on the right.</translation>
+    </message>
+    <message>
+        <source>Drücken die Schaltfläche, die den Fokus hat, etwa „Darstellen“.</source>
+        <translation>Press the button that has the focus, such as “Plot”.</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm wie „Exit“.</source>
+        <translation>Ends the program, as “Exit” does.</translation>
+    </message>
+    <message>
+        <source>Öffnet das Kontextmenü des Bildes, das den Fokus hat (wie ein Rechtsklick).</source>
+        <translation>Opens the context menu of the picture that has the focus (as a right click does).</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Die beiden Bilder</source>
+        <translation>The two pictures</translation>
+    </message>
+    <message>
+        <source>Das obere Bild, „Die Schwingungen“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten sieben. Das untere, „DIE ÜBERLAGERUNG“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.</source>
+        <translation>The upper picture, “The harmonics”, shows the sine harmonics of the series one by one, at most the first seven. The lower one, “THE SUPERPOSITION”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „Darstellen“. „Aufbau zeigen“ stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu.</source>
+        <translation>Choose on the right how many terms to add up, and press “Plot”. “Show the Build-Up” plots all seven choices one after another, with their sound.</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild.</source>
+        <translation>The keys act on both pictures, the entries of a context menu on its own picture.</translation>
+    </message>
+    <message>
+        <source>Kontextmenüs</source>
+        <translation>Context menus</translation>
+    </message>
+    <message>
+        <source>Oberes Bild: %1.</source>
+        <translation>Upper picture: %1.</translation>
+    </message>
+    <message>
+        <source>Unteres Bild: %1.</source>
+        <translation>Lower picture: %1.</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Bild speichern unter</source>
+        <translation>Save Picture As</translation>
+    </message>
+    <message>
+        <source>Drucken nicht möglich</source>
+        <translation>Cannot Print</translation>
+    </message>
+    <message>
+        <source>Der Drucker hat das Bild nicht angenommen.</source>
+        <translation>The printer did not accept the picture.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotMenus</name>
+    <message>
+        <source>Aufbau zeigen</source>
+        <translation>Show the Build-Up</translation>
+    </message>
+    <message>
+        <source>Ton und Aufbau anhalten, sonst Vollbild verlassen</source>
+        <translation>Stop the sound and the build-up, else leave full screen</translation>
+    </message>
+    <message>
+        <source>Hilfe …</source>
+        <translation>Help…</translation>
+    </message>
+    <message>
+        <source>Vollbild ein oder aus</source>
+        <translation>Full screen on or off</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>Bild speichern unter …</source>
+        <translation>Save Picture As…</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Summe anhören</source>
+        <translation>Hear the Sum</translation>
+    </message>
+    <message>
+        <source>Aufbau anhören</source>
+        <translation>Hear the Build-Up</translation>
+    </message>
+    <message>
+        <source>Ton speichern unter …</source>
+        <translation>Save Sound As…</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>Sie haben keine Berechtigung, hier zu speichern.</source>
+        <translation>You do not have permission to save here.</translation>
+    </message>
+    <message>
+        <source>Den Ordner gibt es nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Ihr Speicherkontingent ist aufgebraucht.</source>
+        <translation>Your disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
+        <translation>There is already a folder of this name.</translation>
+    </message>
+    <message>
+        <source>Speichern nicht möglich</source>
+        <translation>Cannot Save</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht gespeichert werden:
+%2</source>
+        <translation>“%1” could not be saved:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SoundActions</name>
+    <message>
+        <source>Ton speichern unter</source>
+        <translation>Save Sound As</translation>
+    </message>
+    <message>
+        <source>fourier-aufbau</source>
+        <extracomment>A file name, ASCII only: the sound of the build-up from one term to thirty.</extracomment>
+        <translation>fourier-build-up</translation>
+    </message>
+    <message>
+        <source>Anhören nicht möglich</source>
+        <translation>Cannot Play the Sound</translation>
+    </message>
+    <message>
+        <source>Keine Tonausgabe gefunden.</source>
+        <translation>No sound output was found.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupGuard</name>
+    <message>
+        <source>kann keinen Text zeigen: es sind keine Schriften installiert</source>
+        <translation>cannot show any text: no fonts are installed</translation>
+    </message>
+    <message>
+        <source>kann keine Anzeige öffnen: DISPLAY ist nicht gesetzt</source>
+        <translation>cannot open a display: DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>kann die Anzeige „%1“ nicht öffnen</source>
+        <translation>cannot open the display "%1"</translation>
+    </message>
+    <message>
+        <source>kann keine Wayland-Anzeige öffnen</source>
+        <translation>cannot open a Wayland display</translation>
+    </message>
+    <message>
+        <source>es gibt keine Qt-Plattform „%1“</source>
+        <translation>there is no Qt platform "%1"</translation>
+    </message>
+    <message>
+        <source>das Qt-Plattform-Plugin „%1“ lässt sich nicht laden, die Qt-Installation ist also unvollständig (QT_DEBUG_PLUGINS=1 zeigt, warum)</source>
+        <translation>Qt's platform plugin "%1" could not be loaded, so the Qt installation is incomplete (QT_DEBUG_PLUGINS=1 shows why)</translation>
+    </message>
+    <message>
+        <source>kann das Fenstersystem nicht starten. Qt meldet: %1</source>
+        <translation>cannot start the window system. Qt reports: %1</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation>"%1": %2</translation>
+    </message>
+    <message>
+        <source>kein Fenstersystem lässt sich starten: %1</source>
+        <translation>no window system could be started: %1</translation>
+    </message>
+    <message>
+        <source>%1; vorhanden sind die Plattformen %2</source>
+        <translation>%1; the platforms available are %2</translation>
+    </message>
+</context>
+</TS>

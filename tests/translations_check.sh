@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Each translation is complete and current: lupdate, run on a copy of each
+# .ts file against today's sources, finds no text without its translation
+# and none that the sources no longer have.
+# Usage: translations_check.sh LUPDATE SOURCE_LIST TS_FILE...
+set -euo pipefail
+lupdate=$1
+sources=$2
+shift 2
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+for ts in "$@"; do
+  copy=$scratch/$(basename "$ts")
+  cp "$ts" "$copy"
+  "$lupdate" -silent -locations none "@$sources" -ts "$copy"
+  if grep -n -B2 -E 'type="(unfinished|vanished|obsolete)"' "$copy"; then
+    echo "FAIL: $(basename "$ts") lacks the translations above, or has some of texts gone;" \
+      "bring it up to date with: cmake --build build --target update_translations"
+    status=1
+  fi
+done
+exit $status
