@@ -56,13 +56,9 @@ dpkg -x "$deb" "$root"
 desktop=$root/usr/share/applications/$id.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 mapfile -t execs < <(sed -n 's/^Exec=//p' "$desktop")
-openbox >/dev/null 2>&1 &
-wm=$!
-# Until it has taken over the screen: windows mapped before are taken over late.
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+# shellcheck source=window_manager.sh
+source "$here/window_manager.sh"
+start_window_manager
 screen_width=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*\)x.*/\1/p')
 width_of() { xdotool getwindowgeometry "$1" | sed -n 's/ *Geometry: \([0-9]*\)x.*/\1/p'; }
 widths=()

@@ -26,13 +26,9 @@ fail() {
   echo "FAIL $screen: $*"
   exit 1
 }
-openbox >/dev/null 2>&1 &
-wm=$!
-# Until it has taken over the screen: windows mapped before are taken over late.
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+# shellcheck source=window_manager.sh
+source "$here/window_manager.sh"
+start_window_manager
 program_pid=
 trap 'kill $wm $program_pid 2>/dev/null' EXIT
 screen=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*x[0-9]*\) .*/\1/p')
