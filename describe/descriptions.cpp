@@ -34,7 +34,8 @@ constexpr std::array<const char*, kComponentCount> kWrittenComponents{
 };
 
 // What each option stands for, with its formula said in words, and without
-// it where a caption may keep the formula back (none: nothing to keep back).
+// it where a caption may keep the formula back (none: nothing to keep back);
+// the options beyond the components name their sum as the sum's line does.
 struct OptionText {
     const char* withFormula;
     const char* withoutFormula;
@@ -49,8 +50,8 @@ constexpr std::array<OptionText, kOptionCount> kOptionTexts{{
         QT_TRANSLATE_NOOP("Descriptions", "vierter Term, Formel nicht angegeben")},
     {QT_TRANSLATE_NOOP("Descriptions", "fünfter Term, ein Einundachtzigstel mal Sinus von 9 x"),
         QT_TRANSLATE_NOOP("Descriptions", "fünfter Term, Formel nicht angegeben")},
-    {QT_TRANSLATE_NOOP("Descriptions", "Summe der ersten 15 Terme"), nullptr},
-    {QT_TRANSLATE_NOOP("Descriptions", "Summe der ersten 30 Terme"), nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
 }};
 
 // The plot spans x from -2 pi to 2 pi; these are its multiples of pi/2 as a
@@ -85,18 +86,6 @@ QString number(int n)
     return QLocale().toString(n);
 }
 
-// "a, b und c"; formulas go without "und", which would read as a plus.
-QString listed(const QStringList& items, bool andBeforeLast)
-{
-    QString text = items.value(0);
-    for (qsizetype k = 1; k < items.size(); ++k) {
-        text = (andBeforeLast && k + 1 == items.size() ? QCoreApplication::translate("Descriptions", "%1 und %2")
-                                                       : QCoreApplication::translate("Descriptions", "%1, %2"))
-                   .arg(text, items[k]);
-    }
-    return text;
-}
-
 // A sum's figures take a thousand partial sums; the lower area is described
 // again after each run and once more when the axis comes back, so each sum's
 // are worked out once.
@@ -118,6 +107,17 @@ QString positions(const Extreme& e)
 }
 
 } // namespace
+
+QString listed(const QStringList& items, bool andBeforeLast)
+{
+    QString text = items.value(0);
+    for (qsizetype k = 1; k < items.size(); ++k) {
+        text = (andBeforeLast && k + 1 == items.size() ? QCoreApplication::translate("Descriptions", "%1 und %2")
+                                                       : QCoreApplication::translate("Descriptions", "%1, %2"))
+                   .arg(text, items[k]);
+    }
+    return text;
+}
 
 QString sumLine(const std::optional<OptionStates>& run)
 {
@@ -176,6 +176,11 @@ QString sumDescription(const Shown& shown)
 QString optionDescription(int option, bool captionNamesFormula)
 {
     const OptionText& texts = kOptionTexts[std::size_t(option)];
+    if (texts.withFormula == nullptr) {
+        OptionStates chosen{};
+        chosen[std::size_t(option)] = true;
+        return sumLine(chosen);
+    }
     return translated(
         !captionNamesFormula && texts.withoutFormula != nullptr ? texts.withoutFormula : texts.withFormula);
 }

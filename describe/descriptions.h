@@ -4,6 +4,7 @@
 #include "term_count.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,6 +16,10 @@ namespace fourier {
 
 // What a picture taken away shows: both plot areas, or one of them.
 enum class PictureContent { Both, Components, Sum };
+
+// The items as a list in running text, "a, b und c"; without the "und"
+// where that would read as a plus, as in a list of formulas.
+QString listed(const QStringList& items, bool andBeforeLast);
 
 // The line under the lower picture, naming the sum of the run shown:
 // "Summe der ersten 15 Terme".

@@ -116,8 +116,8 @@ void copyPicture(const Sheet& sheet)
 
 void savePictureAs(QWidget* parent, const Sheet& sheet)
 {
-    if (const auto choice = chooseSaveFile(parent, QCoreApplication::translate("Pictures", "Bild speichern unter"),
-            sheet.fileStem, kPictureFileTypes, QStandardPaths::PicturesLocation))
+    if (const auto choice = chooseSaveFile(
+            parent, QCoreApplication::translate("Pictures", "Bild speichern unter"), sheet.fileStem, kPictureFileTypes))
         saveFile(parent, choice->path, pictureBytes(sheet, kPictureFormats[choice->type]));
 }
 
@@ -127,8 +127,7 @@ void printPicture(QWidget* parent, const Sheet& sheet)
     // Printing to a file proposes the name a save would, where a save would;
     // naming the file chooses PDF, so the system's printer is chosen again.
     const QString systemPrinter = printer.printerName();
-    printer.setOutputFileName(QDir(startingFolder(QStandardPaths::PicturesLocation))
-                                  .filePath(sheet.fileStem + '.' + suffixOf(PictureFormat::Pdf)));
+    printer.setOutputFileName(QDir(startingFolder()).filePath(sheet.fileStem + '.' + suffixOf(PictureFormat::Pdf)));
     printer.setPrinterName(systemPrinter);
     printer.setDocName(sheetTitle(sheet));
     QPrintDialog dialog(&printer, parent);

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -117,9 +118,9 @@ int replaceFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-QString startingFolder(QStandardPaths::StandardLocation folder)
+QString startingFolder()
 {
-    for (const QString& path : {lastFolder(), QStandardPaths::writableLocation(folder)}) {
+    for (const QString& path : {lastFolder(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)}) {
         if (!path.isEmpty() && QFileInfo(path).isDir())
             return path;
     }
@@ -131,8 +132,8 @@ void rememberFolderOf(const QString& file)
     lastFolder() = QFileInfo(file).absolutePath();
 }
 
-std::optional<SaveChoice> chooseSaveFile(QWidget* parent, const QString& title, const QString& fileStem,
-    std::span<const FileType> types, QStandardPaths::StandardLocation folder)
+std::optional<SaveChoice> chooseSaveFile(
+    QWidget* parent, const QString& title, const QString& fileStem, std::span<const FileType> types)
 {
     keepDialogSettingsForThisRun();
     QStringList filters;
@@ -145,7 +146,7 @@ std::optional<SaveChoice> chooseSaveFile(QWidget* parent, const QString& title, 
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QLatin1String(types.front().suffix));
-    dialog.selectFile(QDir(startingFolder(folder)).filePath(fileStem + '.' + QLatin1String(types.front().suffix)));
+    dialog.selectFile(QDir(startingFolder()).filePath(fileStem + '.' + QLatin1String(types.front().suffix)));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
         [&](const QString& filter) { dialog.setDefaultSuffix(QLatin1String(types[typeOfFilter(filter)].suffix)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

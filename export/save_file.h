@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStandardPaths>
 #include <QString>
 
 #include <cstddef>
@@ -21,10 +20,10 @@ struct SaveChoice {
     std::size_t type; // index into the types offered
 };
 
-// The folder a file dialog opens in: the one last chosen in this run where
-// it still exists, else the user's folder for `folder` where that exists,
-// else the home folder.
-QString startingFolder(QStandardPaths::StandardLocation folder);
+// The folder every file dialog opens in, for pictures and sounds alike: the
+// one last chosen in this run where it still exists, else the user's
+// pictures folder where that exists, else the home folder.
+QString startingFolder();
 
 // Takes the folder of a file the user chose as the next dialog's.
 void rememberFolderOf(const QString& file);
@@ -34,8 +33,8 @@ void rememberFolderOf(const QString& file);
 // starting folder. A name without a suffix gets the chosen type's before
 // the dialog asks whether to replace a file. Nothing the dialog learns (its
 // history, the last folder) outlives the program. Empty if the user cancels.
-std::optional<SaveChoice> chooseSaveFile(QWidget* parent, const QString& title, const QString& fileStem,
-    std::span<const FileType> types, QStandardPaths::StandardLocation folder);
+std::optional<SaveChoice> chooseSaveFile(
+    QWidget* parent, const QString& title, const QString& fileStem, std::span<const FileType> types);
 
 // Writes `bytes` to `path` all or nothing: a file beside it, written and on
 // the disk, takes its place (and its permissions) in one step. On failure

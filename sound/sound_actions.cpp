@@ -18,8 +18,8 @@ constexpr std::array<FileType, 1> kToneFileTypes{{{"wav", QT_TRANSLATE_NOOP("Fil
 
 void saveToneAs(QWidget* window, std::span<const std::int16_t> samples, const QString& fileStem)
 {
-    const auto choice = chooseSaveFile(window, QCoreApplication::translate("SoundActions", "Ton speichern unter"),
-        fileStem, kToneFileTypes, QStandardPaths::MusicLocation);
+    const auto choice = chooseSaveFile(
+        window, QCoreApplication::translate("SoundActions", "Ton speichern unter"), fileStem, kToneFileTypes);
     if (!choice)
         return;
     const std::vector<std::uint8_t> wav = fourier::wavFile(samples);

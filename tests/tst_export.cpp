@@ -388,8 +388,7 @@ private slots:
                 QVERIFY(typeFileName(dialog, typed));
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        const auto choice = ::chooseSaveFile(
-            nullptr, "Speichern", "fourier-15-terme", kPictureFileTypes, QStandardPaths::PicturesLocation);
+        const auto choice = ::chooseSaveFile(nullptr, "Speichern", "fourier-15-terme", kPictureFileTypes);
         QVERIFY(choice);
         QCOMPARE(offered.size(), int(kPictureFileTypes.size()));
         QCOMPARE(choice->path, home.filePath(file));

@@ -550,6 +550,7 @@ private slots:
         QVERIFY(QDir(home.path()).mkdir("Pictures"));
         QCOMPARE(folderOf(0, kSave), home.filePath("Pictures"));
         QCOMPARE(folderOf(0, kPrint), home.filePath("Pictures"));
+        QCOMPARE(folderOf(1, kSaveSound), home.filePath("Pictures"));
 
         QVERIFY(QDir(home.path()).mkdir("anderswo"));
         QVERIFY(takeAwayInto(2, kSave, home.filePath("anderswo/bild.svg")));

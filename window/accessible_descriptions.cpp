@@ -2,9 +2,12 @@
 
 #include "descriptions.h"
 #include "form1.h"
+#include "form1_layout.h"
 #include "plot_box.h"
 
 #include <QRadioButton>
+
+#include <string_view>
 
 namespace {
 
@@ -20,10 +23,15 @@ void describe(QWidget* control, const QString& description)
 
 void describeOptions(Form1& form)
 {
-    for (std::size_t o = 0; o < form.Options.size(); ++o) {
-        // "mit     ????" keeps the fifth term to itself: a puzzle for the class.
-        const bool namesFormula = !form.Options[o]->text().contains(QLatin1Char('?'));
+    // "mit     ????" keeps the fifth term to itself: a puzzle for the class.
+    // The caption as written says so, whatever its translation shows.
+    std::size_t o = 0;
+    for (const ControlRow& row : kControls) {
+        if (row.kind != ControlKind::OptionButton)
+            continue;
+        const bool namesFormula = std::string_view(row.caption).find('?') == std::string_view::npos;
         describe(form.Options[o], fourier::optionDescription(int(o), namesFormula));
+        ++o;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "help_dialog.h"
 
+#include "descriptions.h"
 #include "plot_menus.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,24 @@
 
 namespace {
 
-// A text of the tables below, marked for translation where it stands.
-QString translated(const char* text)
+// The captions the help quotes, as the window shows them.
+struct Captions {
+    QString upper; // the upper picture's heading
+    QString lower; // the lower picture's heading
+    QString draw; // "Darstellen"
+    QString exit; // "Exit", without its access key's mark
+};
+
+Captions captionsOf(const QWidget* window)
 {
-    return QCoreApplication::translate("Help", text);
+    const auto text = [window](const char* name) {
+        const auto* control = window->findChild<const QWidget*>(QLatin1String(name));
+        return control ? control->property("text").toString() : QString();
+    };
+    QString lower = text("Label3");
+    if (lower.endsWith(u':'))
+        lower.chop(1);
+    return {text("Label1"), lower, text("Command1"), text("Command3").remove(u'&')};
 }
 
 // The keys every window has, in the order a user meets them; the window's
@@ -26,21 +41,36 @@ QString translated(const char* text)
 struct KeyRow {
     std::initializer_list<QKeyCombination> keys; // none: `keyText` names them
     const char* keyText;
-    const char* what;
+    QString (*what)(const Captions& captions);
 };
 
 const std::array<KeyRow, 5> kKeyRows{{
     {{Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab}, nullptr,
-        QT_TRANSLATE_NOOP("Help",
-            "Geht zum nächsten oder vorigen Bedienelement: unteres Bild, „Darstellen“, „Exit“, oberes Bild, die "
-            "gewählte Anzahl der Terme.")},
+        [](const Captions& c) {
+            return QCoreApplication::translate("Help",
+                "Geht zum nächsten oder vorigen Bedienelement: unteres Bild, „%1“, „%2“, oberes Bild, die gewählte "
+                "Anzahl der Terme.")
+                .arg(c.draw, c.exit);
+        }},
     {{}, QT_TRANSLATE_NOOP("Help", "Pfeiltasten"),
-        QT_TRANSLATE_NOOP("Help", "Wählen in der Spalte rechts die nächste oder vorige Anzahl der Terme.")},
+        [](const Captions&) {
+            return QCoreApplication::translate(
+                "Help", "Wählt in der Spalte rechts die nächste oder vorige Anzahl der Terme.");
+        }},
     {{Qt::Key_Space, Qt::Key_Return}, nullptr,
-        QT_TRANSLATE_NOOP("Help", "Drücken die Schaltfläche, die den Fokus hat, etwa „Darstellen“.")},
-    {{Qt::ALT | Qt::Key_E}, nullptr, QT_TRANSLATE_NOOP("Help", "Beendet das Programm wie „Exit“.")},
+        [](const Captions& c) {
+            return QCoreApplication::translate("Help", "Drückt die Schaltfläche, die den Fokus hat, etwa „%1“.")
+                .arg(c.draw);
+        }},
+    {{Qt::ALT | Qt::Key_E}, nullptr,
+        [](const Captions& c) {
+            return QCoreApplication::translate("Help", "Beendet das Programm wie „%1“.").arg(c.exit);
+        }},
     {{Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}, nullptr,
-        QT_TRANSLATE_NOOP("Help", "Öffnet das Kontextmenü des Bildes, das den Fokus hat (wie ein Rechtsklick).")},
+        [](const Captions&) {
+            return QCoreApplication::translate(
+                "Help", "Öffnet das Kontextmenü des Bildes, das den Fokus hat (wie ein Rechtsklick).");
+        }},
 }};
 
 // One key, or either of two.
@@ -57,32 +87,36 @@ QString row(const QString& keys, const QString& what)
     return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
 }
 
-QString helpText()
+QString helpText(const Captions& captions)
 {
     QString keys;
     for (const KeyRow& key : kKeyRows)
-        keys += row(key.keyText != nullptr ? translated(key.keyText) : keyNames(key.keys), translated(key.what));
+        keys += row(key.keyText != nullptr ? QCoreApplication::translate("Help", key.keyText) : keyNames(key.keys),
+            key.what(captions));
     for (const auto& [shortcut, what] : windowShortcuts())
         keys += row(shortcut.toString(QKeySequence::NativeText), what);
 
     const auto heading = [](const QString& text) { return QStringLiteral("<h2>%1</h2>").arg(text.toHtmlEscaped()); };
     const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); };
-    const QString menus = QStringLiteral(", ");
     return heading(QCoreApplication::translate("Help", "Die beiden Bilder"))
         + paragraph(QCoreApplication::translate("Help",
-            "Das obere Bild, „Die Schwingungen“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die "
-            "ersten sieben. Das untere, „DIE ÜBERLAGERUNG“, zeigt ihre Summe. Mit jedem weiteren Term kommt die "
-            "Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung."))
+            "Das obere Bild, „%1“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten sieben. "
+            "Das untere, „%2“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung "
+            "näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.")
+                        .arg(captions.upper, captions.lower))
         + paragraph(QCoreApplication::translate("Help",
-            "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „Darstellen“. „Aufbau zeigen“ "
-            "stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu."))
+            "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle sieben "
+            "Anzahlen nacheinander dar, mit dem Ton dazu.")
+                        .arg(captions.draw, buildUpShowEntry()))
         + heading(QCoreApplication::translate("Help", "Tasten"))
         + paragraph(QCoreApplication::translate(
             "Help", "Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild."))
         + QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(keys)
         + heading(QCoreApplication::translate("Help", "Kontextmenüs"))
-        + paragraph(QCoreApplication::translate("Help", "Oberes Bild: %1.").arg(plotMenuEntries(true).join(menus)))
-        + paragraph(QCoreApplication::translate("Help", "Unteres Bild: %1.").arg(plotMenuEntries(false).join(menus)));
+        + paragraph(
+            QCoreApplication::translate("Help", "Oberes Bild: %1.").arg(fourier::listed(plotMenuEntries(true), false)))
+        + paragraph(QCoreApplication::translate("Help", "Unteres Bild: %1.")
+                        .arg(fourier::listed(plotMenuEntries(false), false)));
 }
 
 } // namespace
@@ -97,7 +131,7 @@ QDialog* makeHelpDialog(QWidget* window)
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("helpText"));
     text->setAccessibleName(QCoreApplication::translate("Help", "Hilfe"));
-    text->setHtml(helpText());
+    text->setHtml(helpText(captionsOf(window)));
     auto* close = new QPushButton(QCoreApplication::translate("Help", "Schließen"), dialog);
     close->setAutoDefault(false);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);

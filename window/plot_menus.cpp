@@ -50,6 +50,8 @@ int chosenTerms(const Form1& form)
     return fourier::termCount(form.optionStates());
 }
 
+constexpr const char* kShowBuildUp = QT_TRANSLATE_NOOP("PlotMenus", "Aufbau zeigen");
+
 // The sum is heard for the chosen option, so that a class can hear a choice
 // before it is drawn; the upper area's sound is the build-up.
 constexpr std::array<MenuEntry, 13> kMenuEntries{{
@@ -60,7 +62,7 @@ constexpr std::array<MenuEntry, 13> kMenuEntries{{
     {QT_TRANSLATE_NOOP("PlotMenus", "Drucken \u2026"), {QKeySequence::Print, {}}, Both,
         [](const Target& t) { printPicture(&t.form, sheetOf(t.form, t.boxes)); }},
     {nullptr, {}, Both, nullptr},
-    {QT_TRANSLATE_NOOP("PlotMenus", "Aufbau zeigen"), {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F5)}, Both,
+    {kShowBuildUp, {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F5)}, Both,
         [](const Target& t) { t.form.showBuildUp(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Summe anh\u00f6ren"), {QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_H}, Lower,
         [](const Target& t) { t.sound.playSum(chosenTerms(t.form)); }},
@@ -224,4 +226,9 @@ QStringList plotMenuEntries(bool upperArea)
             texts << textOf(entry);
     }
     return texts;
+}
+
+QString buildUpShowEntry()
+{
+    return QCoreApplication::translate("PlotMenus", kShowBuildUp);
 }

@@ -25,3 +25,6 @@ std::vector<std::pair<QKeySequence, QString>> windowShortcuts();
 
 // The entries of the upper or the lower plot area's context menu.
 QStringList plotMenuEntries(bool upperArea);
+
+// The entry that shows the build-up, as the menus name it.
+QString buildUpShowEntry();

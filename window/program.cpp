@@ -27,9 +27,9 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
     // Resolving a font here costs no more than at the first paint, where it
     // would happen anyway. Without any font file the family comes back empty.
     if (QFontInfo(QApplication::font()).family().isEmpty()) {
-        std::fprintf(stderr, "%s: %s.\n", kProgramName,
+        std::fprintf(stderr, "%s: %s\n", kProgramName,
             qUtf8Printable(QCoreApplication::translate(
-                "StartupGuard", "kann keinen Text zeigen: es sind keine Schriften installiert")));
+                "StartupGuard", "kann keinen Text zeigen: es sind keine Schriften installiert.")));
         return 1;
     }
     guard.release();

@@ -24,6 +24,15 @@ QString said(const char* sentence)
     return g_language->translate("StartupGuard", sentence);
 }
 
+// Items in a row, with what the language puts between two of them.
+QString joined(const QStringList& items, const char* pair)
+{
+    QString text = items.value(0);
+    for (qsizetype k = 1; k < items.size(); ++k)
+        text = said(pair).arg(text, items[k]);
+    return text;
+}
+
 struct Message {
     QtMsgType type;
     QByteArray category;
@@ -119,13 +128,13 @@ QString failureSentence(const QString& fatal, const QList<Message>& logged)
         for (const Attempt& attempt : tried)
             causes.append(said(QT_TRANSLATE_NOOP("StartupGuard", "„%1“: %2")).arg(attempt.platform, attempt.cause));
         sentence = said(QT_TRANSLATE_NOOP("StartupGuard", "kein Fenstersystem lässt sich starten: %1"))
-                       .arg(causes.join(QStringLiteral("; ")));
+                       .arg(joined(causes, QT_TRANSLATE_NOOP("StartupGuard", "%1; %2")));
     }
     if (unknown) {
         sentence = said(QT_TRANSLATE_NOOP("StartupGuard", "%1; vorhanden sind die Plattformen %2"))
-                       .arg(sentence, available.join(QStringLiteral(", ")));
+                       .arg(sentence, joined(available, QT_TRANSLATE_NOOP("StartupGuard", "%1, %2")));
     }
-    return sentence + u'.';
+    return said(QT_TRANSLATE_NOOP("StartupGuard", "%1.")).arg(sentence);
 }
 
 QtMessageHandler g_previous = nullptr;

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>minus ein Hunderteinundzwanzigstel sin(11x)</source>
-        <translation>minus one one-hundred-twenty-first sin(11x)</translation>
+        <translation>minus one over 121 sin(11x)</translation>
     </message>
     <message>
         <source>ein Hundertneunundsechzigstel sin(13x)</source>
-        <translation>one one-hundred-sixty-ninth sin(13x)</translation>
+        <translation>one over 169 sin(13x)</translation>
     </message>
     <message>
         <source>nur der erste Term, Sinus von x</source>
@@ -66,14 +66,6 @@
     <message>
         <source>fünfter Term, Formel nicht angegeben</source>
         <translation>fifth term, formula not given</translation>
-    </message>
-    <message>
-        <source>Summe der ersten 15 Terme</source>
-        <translation>sum of the first 15 terms</translation>
-    </message>
-    <message>
-        <source>Summe der ersten 30 Terme</source>
-        <translation>sum of the first 30 terms</translation>
     </message>
     <message>
         <source>minus zwei Pi</source>
@@ -189,7 +181,7 @@
     </message>
     <message>
         <source>%1-ueberlagerung</source>
-        <extracomment>A file name, ASCII only: the lower picture, or the sum's sound, alone.</extracomment>
+        <extracomment>A file name, ASCII only: the lower picture, or the sum&apos;s sound, alone.</extracomment>
         <translation>%1-superposition</translation>
     </message>
 </context>
@@ -216,7 +208,7 @@
     <name>Form1</name>
     <message>
         <source>Satz von Fourier</source>
-        <translation>Fourier's Theorem</translation>
+        <translation>Fourier&apos;s Theorem</translation>
     </message>
     <message>
         <source>Die Schwingungen</source>
@@ -266,24 +258,8 @@
 <context>
     <name>Help</name>
     <message>
-        <source>Geht zum nächsten oder vorigen Bedienelement: unteres Bild, „Darstellen“, „Exit“, oberes Bild, die gewählte Anzahl der Terme.</source>
-        <translation>Moves to the next or previous control: lower picture, “Plot”, “Exit”, upper picture, the chosen number of terms.</translation>
-    </message>
-    <message>
         <source>Pfeiltasten</source>
         <translation>Arrow keys</translation>
-    </message>
-    <message>
-        <source>Wählen in der Spalte rechts die nächste oder vorige Anzahl der Terme.</source>
-        <translation>Choose the next or previous number of terms in the column on the right.</translation>
-    </message>
-    <message>
-        <source>Drücken die Schaltfläche, die den Fokus hat, etwa „Darstellen“.</source>
-        <translation>Press the button that has the focus, such as “Plot”.</translation>
-    </message>
-    <message>
-        <source>Beendet das Programm wie „Exit“.</source>
-        <translation>Ends the program, as “Exit” does.</translation>
     </message>
     <message>
         <source>Öffnet das Kontextmenü des Bildes, das den Fokus hat (wie ein Rechtsklick).</source>
@@ -296,14 +272,6 @@
     <message>
         <source>Die beiden Bilder</source>
         <translation>The two pictures</translation>
-    </message>
-    <message>
-        <source>Das obere Bild, „Die Schwingungen“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten sieben. Das untere, „DIE ÜBERLAGERUNG“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.</source>
-        <translation>The upper picture, “The harmonics”, shows the sine harmonics of the series one by one, at most the first seven. The lower one, “THE SUPERPOSITION”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</translation>
-    </message>
-    <message>
-        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „Darstellen“. „Aufbau zeigen“ stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu.</source>
-        <translation>Choose on the right how many terms to add up, and press “Plot”. “Show the Build-Up” plots all seven choices one after another, with their sound.</translation>
     </message>
     <message>
         <source>Tasten</source>
@@ -333,6 +301,30 @@
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Geht zum nächsten oder vorigen Bedienelement: unteres Bild, „%1“, „%2“, oberes Bild, die gewählte Anzahl der Terme.</source>
+        <translation>Moves to the next or previous control: lower picture, “%1”, “%2”, upper picture, the chosen number of terms.</translation>
+    </message>
+    <message>
+        <source>Wählt in der Spalte rechts die nächste oder vorige Anzahl der Terme.</source>
+        <translation>Chooses the next or previous number of terms in the column on the right.</translation>
+    </message>
+    <message>
+        <source>Drückt die Schaltfläche, die den Fokus hat, etwa „%1“.</source>
+        <translation>Presses the button that has the focus, such as “%1”.</translation>
+    </message>
+    <message>
+        <source>Beendet das Programm wie „%1“.</source>
+        <translation>Ends the program, as “%1” does.</translation>
+    </message>
+    <message>
+        <source>Das obere Bild, „%1“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten sieben. Das untere, „%2“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.</source>
+        <translation>The upper picture, “%1”, shows the sine harmonics of the series one by one, at most the first seven. The lower one, “%2”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu.</source>
+        <translation>Choose on the right how many terms to add up, and press “%1”. “%2” plots all seven choices one after another, with their sound.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -357,7 +349,7 @@
     </message>
     <message>
         <source>Ton und Aufbau anhalten, sonst Vollbild verlassen</source>
-        <translation>Stop the sound and the build-up, else leave full screen</translation>
+        <translation>Stop the sound or the build-up; otherwise leave full screen</translation>
     </message>
     <message>
         <source>Hilfe …</source>
@@ -408,7 +400,7 @@
     </message>
     <message>
         <source>Ihr Speicherkontingent ist aufgebraucht.</source>
-        <translation>Your disk quota is used up.</translation>
+        <translation>You have exceeded your disk quota.</translation>
     </message>
     <message>
         <source>Der Datenträger ist schreibgeschützt.</source>
@@ -416,7 +408,7 @@
     </message>
     <message>
         <source>Unter diesem Namen gibt es schon einen Ordner.</source>
-        <translation>There is already a folder of this name.</translation>
+        <translation>There is already a folder with this name.</translation>
     </message>
     <message>
         <source>Speichern nicht möglich</source>
@@ -459,16 +451,12 @@
 <context>
     <name>StartupGuard</name>
     <message>
-        <source>kann keinen Text zeigen: es sind keine Schriften installiert</source>
-        <translation>cannot show any text: no fonts are installed</translation>
-    </message>
-    <message>
         <source>kann keine Anzeige öffnen: DISPLAY ist nicht gesetzt</source>
         <translation>cannot open a display: DISPLAY is not set</translation>
     </message>
     <message>
         <source>kann die Anzeige „%1“ nicht öffnen</source>
-        <translation>cannot open the display "%1"</translation>
+        <translation>cannot open the display &quot;%1&quot;</translation>
     </message>
     <message>
         <source>kann keine Wayland-Anzeige öffnen</source>
@@ -476,11 +464,11 @@
     </message>
     <message>
         <source>es gibt keine Qt-Plattform „%1“</source>
-        <translation>there is no Qt platform "%1"</translation>
+        <translation>there is no Qt platform &quot;%1&quot;</translation>
     </message>
     <message>
         <source>das Qt-Plattform-Plugin „%1“ lässt sich nicht laden, die Qt-Installation ist also unvollständig (QT_DEBUG_PLUGINS=1 zeigt, warum)</source>
-        <translation>Qt's platform plugin "%1" could not be loaded, so the Qt installation is incomplete (QT_DEBUG_PLUGINS=1 shows why)</translation>
+        <translation>Qt&apos;s platform plugin &quot;%1&quot; could not be loaded, so the Qt installation is incomplete (QT_DEBUG_PLUGINS=1 shows why)</translation>
     </message>
     <message>
         <source>kann das Fenstersystem nicht starten. Qt meldet: %1</source>
@@ -488,7 +476,7 @@
     </message>
     <message>
         <source>„%1“: %2</source>
-        <translation>"%1": %2</translation>
+        <translation>&quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>kein Fenstersystem lässt sich starten: %1</source>
@@ -497,6 +485,22 @@
     <message>
         <source>%1; vorhanden sind die Plattformen %2</source>
         <translation>%1; the platforms available are %2</translation>
+    </message>
+    <message>
+        <source>kann keinen Text zeigen: es sind keine Schriften installiert.</source>
+        <translation>cannot show any text: no fonts are installed.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
     </message>
 </context>
 </TS>
