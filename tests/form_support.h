@@ -66,8 +66,7 @@ inline void recordShownSteps(Form1& form, std::vector<ShownStep>& steps, QObject
     QObject::connect(&form.buildUpShow(), &BuildUpShow::stepShown, context, [&form, &steps, clock](int option) {
         const auto [picture1, picture2] = referencePictures(option);
         steps.push_back({option, checkedOption(form),
-            form.Picture1->area().image() == picture1 && form.Picture2->area().image() == picture2,
-            clock->elapsed()});
+            form.Picture1->area().image() == picture1 && form.Picture2->area().image() == picture2, clock->elapsed()});
     });
 }
 

@@ -222,7 +222,8 @@ private slots:
             window->Command1->click();
             exposeFromWindowSystem(*window);
         }
-        for (const auto& [box, normal] : {std::pair(enlarged.Picture1, form->Picture1), {enlarged.Picture2, form->Picture2}}) {
+        for (const auto& [box, normal] :
+            {std::pair(enlarged.Picture1, form->Picture1), {enlarged.Picture2, form->Picture2}}) {
             QCOMPARE(box->area().image().size(), QSize(445, 173));
             QCOMPARE(box->area().image(), normal->area().image());
         }
