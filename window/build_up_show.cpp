@@ -50,9 +50,10 @@ void BuildUpShow::end()
     m_next = -1;
 }
 
-// Plays are numbered in turn: an earlier one's last reports may still come
-// in, and any report of a later one means another sound cut in, leaving the
-// pictures nothing to follow.
+// Whether a report is of the show's own play. Plays are numbered in turn: an
+// earlier one's last reports may still come in, and any report of a later
+// one means another sound cut in, which ends the show, as the pictures have
+// nothing left to follow.
 bool BuildUpShow::isOwnPlay(quint64 play)
 {
     if (!running() || play < m_play)

@@ -173,7 +173,8 @@ void Form1::buildControls()
         m_controls.push_back(control);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setGeometry(pixelRect(row));
-        // Taken at the normal size, before any enlarging.
+        // A picture box keeps its picture at this, the normal, size, whatever
+        // size the window has when it first shows.
         if (auto* box = qobject_cast<PlotBox*>(control))
             box->setKeptSize(box->contentsRect().size());
         control->setFont(captionFont(row.fontPoints));
