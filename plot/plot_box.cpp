@@ -17,9 +17,13 @@ PlotBox::PlotBox(QWidget* parent)
 // a change of density is shown scaled until then.
 void PlotBox::matchSurface()
 {
-    if (m_scale == 1.0)
-        m_keptSurface = contentsRect().size();
-    m_area.setSurface(m_keptSurface, devicePixelRatioF());
+    m_area.setSurface(m_keptSize.isValid() ? m_keptSize : contentsRect().size(), devicePixelRatioF());
+}
+
+void PlotBox::setKeptSize(QSize size)
+{
+    m_keptSize = size;
+    matchSurface();
 }
 
 void PlotBox::showChanges()

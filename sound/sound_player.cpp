@@ -8,6 +8,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -141,6 +142,9 @@ void SoundPlayer::run()
 SoundPlayer::Outcome SoundPlayer::playOut(
     fourier::AudioOutput& output, const std::vector<std::int16_t>& samples, std::uint64_t request)
 {
+    // The server's estimate of what it still holds wobbles; what has been
+    // heard never goes back.
+    qint64 heardSamples = std::numeric_limits<qint64>::min();
     for (std::size_t at = 0; at < samples.size(); at += kChunkSamples) {
         if (superseded(request)) {
             output.flush();
@@ -149,7 +153,7 @@ SoundPlayer::Outcome SoundPlayer::playOut(
         const std::size_t chunk = std::min<std::size_t>(kChunkSamples, samples.size() - at);
         if (!output.write(samples.data() + at, chunk))
             return Outcome::Lost;
-        const auto heardSamples = qint64(at + chunk) - qint64(output.unheardSamples());
+        heardSamples = std::max(heardSamples, qint64(at + chunk) - qint64(output.unheardSamples()));
         QMetaObject::invokeMethod(
             this, [this, request, heardSamples] { emit heard(request, heardSamples); }, Qt::QueuedConnection);
     }

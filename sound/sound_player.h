@@ -45,7 +45,7 @@ signals:
     void finished(quint64 play);
     // How far a play has been heard, in samples from its start (negative
     // before its start is heard), as it goes on: what was handed to the
-    // server less what the server has still to sound.
+    // server less what the server has still to sound, never less than before.
     void heard(quint64 play, qint64 samples);
 
 private:

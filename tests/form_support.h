@@ -2,12 +2,14 @@
 
 // Helpers for the tests of the whole window.
 
+#include "build_up_show.h"
 #include "form1.h"
 #include "plot_box.h"
 #include "test_support.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QExposeEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,6 +21,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -36,6 +40,34 @@ namespace testsupport {
 inline int checkedCount(const Form1& form)
 {
     return int(std::count_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); }));
+}
+
+// The first chosen option (0 ... 6); 7 if none is.
+inline int checkedOption(const Form1& form)
+{
+    return int(std::find_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); })
+        - form.Options.begin());
+}
+
+// A step of "Aufbau zeigen" as the window had it when the step was drawn.
+struct ShownStep {
+    int option;
+    int checked; // the option chosen then
+    bool picturesOfTheOption; // those "Darstellen" draws for that option
+    qint64 atMilliseconds; // from the call of recordShownSteps
+};
+
+// Notes each step of the window's show as it is drawn, from now on, for as
+// long as `context` and the window live.
+inline void recordShownSteps(Form1& form, std::vector<ShownStep>& steps, QObject* context)
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(&form.buildUpShow(), &BuildUpShow::stepShown, context, [&form, &steps, clock](int option) {
+        const auto [picture1, picture2] = referencePictures(option);
+        steps.push_back({option, checkedOption(form),
+            form.Picture1->area().image() == picture1 && form.Picture2->area().image() == picture2, clock->elapsed()});
+    });
 }
 
 // The window system asking for the window to be drawn again.
@@ -70,6 +102,34 @@ inline CaptionSpace captionSpace(QWidget* control)
     }
     const QFontMetrics metrics(control->font());
     return {room, metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, shown)};
+}
+
+// The controls that show a caption, by name.
+inline QStringList captionedControls(const QWidget& window)
+{
+    QStringList names;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control))
+            names << control->objectName();
+    }
+    return names;
+}
+
+// What keeps a control's caption from being shown whole; empty if nothing does.
+inline QString captionMisfit(QWidget* control)
+{
+    const auto [room, text] = captionSpace(control);
+    if (!room.contains(text)) {
+        return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+            .arg(control->property("text").toString())
+            .arg(text.width())
+            .arg(text.height())
+            .arg(room.width())
+            .arg(room.height());
+    }
+    if (!control->rect().contains(room))
+        return QStringLiteral("the room for \"%1\" lies outside its control").arg(control->property("text").toString());
+    return {};
 }
 
 // The entry of a plot area's context menu with this text; none if it has none.

@@ -4,7 +4,6 @@
 #include "form_support.h"
 #include "program_language.h"
 
-#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -24,12 +23,9 @@ private slots:
         QVERIFY(languages.contains(QLocale::German) && languages.contains(QLocale::English));
         const Form1 form;
         for (QLocale::Language language : languages) {
-            for (const QWidget* control : form.findChildren<QWidget*>()) {
-                if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control)) {
-                    QTest::addRow(
-                        "%s %s", qPrintable(QLocale::languageToString(language)), qPrintable(control->objectName()))
-                        << language << control->objectName();
-                }
+            for (const QString& control : captionedControls(form)) {
+                QTest::addRow("%s %s", qPrintable(QLocale::languageToString(language)), qPrintable(control))
+                    << language << control;
             }
         }
     }
@@ -42,16 +38,8 @@ private slots:
         spoken.install(*QCoreApplication::instance());
         Form1 form;
         QVERIFY(showActive(form));
-        auto* shown = form.findChild<QWidget*>(control);
-        const auto [room, text] = captionSpace(shown);
-        QVERIFY2(room.contains(text),
-            qPrintable(QString("\"%1\" needs %2x%3, has %4x%5")
-                           .arg(text.isEmpty() ? QString() : shown->property("text").toString())
-                           .arg(text.width())
-                           .arg(text.height())
-                           .arg(room.width())
-                           .arg(room.height())));
-        QVERIFY(shown->rect().contains(room));
+        const QString misfit = captionMisfit(form.findChild<QWidget*>(control));
+        QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     }
 };
 

@@ -24,12 +24,6 @@ namespace {
 
 constexpr int kEvents = 10000;
 
-int checkedOption(const Form1& form)
-{
-    return int(std::find_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); })
-        - form.Options.begin());
-}
-
 // What must hold after every event; empty if all is well.
 QString brokenRule(const Form1& form, const QSignalSpy& exitClicks)
 {

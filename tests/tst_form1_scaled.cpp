@@ -4,12 +4,13 @@
 #include "form_support.h"
 #include "pictures.h"
 #include "plot_menus.h"
+#include "program_language.h"
 
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,25 +24,19 @@ bool onXcb()
     return QGuiApplication::platformName() == "xcb";
 }
 
-// The room the style leaves for a control's text, and the text's size in it.
-std::pair<QRect, QRect> textAndRoom(QWidget* control)
-{
-    const QFontMetrics metrics(control->font());
-    const auto fit = [&metrics](const QRect& room, const QString& text) {
-        return std::pair(
-            metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text), room);
-    };
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return fit(label->contentsRect(), label->text());
-    auto* button = qobject_cast<QAbstractButton*>(control);
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const bool radio = qobject_cast<QRadioButton*>(button);
-    return fit(button->style()->subElementRect(
-                   radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button),
-        QString(button->text()).remove('&'));
-}
+// Notes whether the window system has exposed a window since the watch began.
+class ExposeWatch : public QObject {
+public:
+    explicit ExposeWatch(QWindow* window) { window->installEventFilter(this); }
+    bool exposed = false;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        exposed = exposed || event->type() == QEvent::Expose;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -99,9 +94,12 @@ private slots:
         QFETCH(bool, axis);
         if (!onXcb())
             QSKIP("the offscreen platform reads nothing back under QT_SCALE_FACTOR");
+        const ExposeWatch watch(form->windowHandle());
         form->resize(1410, 952);
         QTRY_COMPARE(form->Picture1->geometry(), QRect(48, 480, 898, 354));
-        QTest::qWait(100); // the window system's repaints after the resize
+        // The window system exposes what the resize uncovered, which draws
+        // the axis: before the run, not after it.
+        QTRY_VERIFY(watch.exposed);
         QTest::mouseClick(form->Options[option], Qt::LeftButton);
         QTest::mouseClick(form->Command1, Qt::LeftButton);
         if (axis)
@@ -121,35 +119,36 @@ private slots:
     }
 
     // At a factor that is no whole number: every control's place from the
-    // table enlarged and centred, its text at the enlarged size and room
-    // for it, nothing outside the window.
+    // table enlarged and centred, its text and a picture box's frame at the
+    // enlarged size, nothing outside the window.
     void otherFactors_data()
     {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<int>("fontPixels");
+        QTest::addColumn<int>("frame"); // of a picture box (2 at the normal size); 0 for the others
         const QSize wide(1000, 700); // 1.418: centred from top to bottom
-        QTest::newRow("1000x700 Label1") << wide << "Label1" << QRect(23, 23, 228, 24) << 18;
-        QTest::newRow("1000x700 Picture2") << wide << "Picture2" << QRect(34, 46, 637, 251) << 16;
-        QTest::newRow("1000x700 Label3") << wide << "Label3" << QRect(23, 318, 319, 24) << 18;
-        QTest::newRow("1000x700 Picture1") << wide << "Picture1" << QRect(34, 352, 637, 251) << 16;
-        QTest::newRow("1000x700 Option1") << wide << "Option1" << QRect(715, 46, 262, 36) << 26;
-        QTest::newRow("1000x700 Option3") << wide << "Option3" << QRect(715, 137, 274, 35) << 26;
-        QTest::newRow("1000x700 Option5") << wide << "Option5" << QRect(715, 228, 274, 35) << 26;
-        QTest::newRow("1000x700 Option7") << wide << "Option7" << QRect(715, 398, 274, 35) << 26;
-        QTest::newRow("1000x700 Command1") << wide << "Command1" << QRect(715, 557, 262, 46) << 26;
-        QTest::newRow("1000x700 Command3") << wide << "Command3" << QRect(919, 636, 70, 36) << 23;
+        QTest::newRow("1000x700 Label1") << wide << "Label1" << QRect(23, 23, 228, 24) << 18 << 0;
+        QTest::newRow("1000x700 Picture2") << wide << "Picture2" << QRect(34, 46, 637, 251) << 16 << 3;
+        QTest::newRow("1000x700 Label3") << wide << "Label3" << QRect(23, 318, 319, 24) << 18 << 0;
+        QTest::newRow("1000x700 Picture1") << wide << "Picture1" << QRect(34, 352, 637, 251) << 16 << 3;
+        QTest::newRow("1000x700 Option1") << wide << "Option1" << QRect(715, 46, 262, 36) << 26 << 0;
+        QTest::newRow("1000x700 Option3") << wide << "Option3" << QRect(715, 137, 274, 35) << 26 << 0;
+        QTest::newRow("1000x700 Option5") << wide << "Option5" << QRect(715, 228, 274, 35) << 26 << 0;
+        QTest::newRow("1000x700 Option7") << wide << "Option7" << QRect(715, 398, 274, 35) << 26 << 0;
+        QTest::newRow("1000x700 Command1") << wide << "Command1" << QRect(715, 557, 262, 46) << 26 << 0;
+        QTest::newRow("1000x700 Command3") << wide << "Command3" << QRect(919, 636, 70, 36) << 23 << 0;
         const QSize fullHd(1920, 1080); // 2.269: centred from left to right
-        QTest::newRow("1920x1080 Label1") << fullHd << "Label1" << QRect(196, 18, 366, 39) << 29;
-        QTest::newRow("1920x1080 Picture2") << fullHd << "Picture2" << QRect(214, 54, 1019, 402) << 25;
-        QTest::newRow("1920x1080 Label3") << fullHd << "Label3" << QRect(196, 490, 511, 39) << 29;
-        QTest::newRow("1920x1080 Picture1") << fullHd << "Picture1" << QRect(214, 545, 1019, 401) << 25;
-        QTest::newRow("1920x1080 Option2") << fullHd << "Option2" << QRect(1304, 127, 419, 57) << 41;
-        QTest::newRow("1920x1080 Option4") << fullHd << "Option4" << QRect(1304, 272, 419, 57) << 41;
-        QTest::newRow("1920x1080 Option6") << fullHd << "Option6" << QRect(1304, 545, 419, 56) << 41;
-        QTest::newRow("1920x1080 Command1") << fullHd << "Command1" << QRect(1304, 871, 419, 75) << 41;
-        QTest::newRow("1920x1080 Command3") << fullHd << "Command3" << QRect(1630, 998, 111, 57) << 36;
+        QTest::newRow("1920x1080 Label1") << fullHd << "Label1" << QRect(196, 18, 366, 39) << 29 << 0;
+        QTest::newRow("1920x1080 Picture2") << fullHd << "Picture2" << QRect(214, 54, 1019, 402) << 25 << 5;
+        QTest::newRow("1920x1080 Label3") << fullHd << "Label3" << QRect(196, 490, 511, 39) << 29 << 0;
+        QTest::newRow("1920x1080 Picture1") << fullHd << "Picture1" << QRect(214, 545, 1019, 401) << 25 << 5;
+        QTest::newRow("1920x1080 Option2") << fullHd << "Option2" << QRect(1304, 127, 419, 57) << 41 << 0;
+        QTest::newRow("1920x1080 Option4") << fullHd << "Option4" << QRect(1304, 272, 419, 57) << 41 << 0;
+        QTest::newRow("1920x1080 Option6") << fullHd << "Option6" << QRect(1304, 545, 419, 56) << 41 << 0;
+        QTest::newRow("1920x1080 Command1") << fullHd << "Command1" << QRect(1304, 871, 419, 75) << 41 << 0;
+        QTest::newRow("1920x1080 Command3") << fullHd << "Command3" << QRect(1630, 998, 111, 57) << 36 << 0;
     }
 
     void otherFactors()
@@ -158,6 +157,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRect, geometry);
         QFETCH(int, fontPixels);
+        QFETCH(int, frame);
         form->resize(client);
         QTRY_COMPARE(form->size(), client);
         auto* widget = form->findChild<QWidget*>(control);
@@ -166,19 +166,69 @@ private slots:
         QVERIFY(form->rect().contains(widget->geometry()));
         if (auto* box = qobject_cast<PlotBox*>(widget)) {
             // The frame grows with the rest; the picture fills what it leaves.
-            const int frame = qRound(2 * form->layoutScale().factor);
             QCOMPARE(box->contentsRect(), box->rect().adjusted(frame, frame, -frame, -frame));
             QCOMPARE(box->shownArea().image().size(), box->contentsRect().size());
-            return;
         }
-        const auto [text, room] = textAndRoom(widget);
-        QVERIFY2(room.contains(text),
-            qPrintable(QStringLiteral("needs %1x%2, has %3x%4")
-                           .arg(text.width())
-                           .arg(text.height())
-                           .arg(room.width())
-                           .arg(room.height())));
-        QVERIFY(widget->rect().contains(room));
+    }
+
+    // Every caption of every language the program speaks is shown whole,
+    // with room for it, at factors that are no whole number.
+    void captionsFitEnlarged_data()
+    {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QString>("control");
+        const QList<QLocale::Language> languages = ProgramLanguage::spoken();
+        QVERIFY(languages.contains(QLocale::German) && languages.contains(QLocale::English));
+        const QStringList controls = captionedControls(Form1());
+        for (const QLocale::Language language : languages) {
+            for (const QSize client : {QSize(1000, 700), QSize(1920, 1080)}) {
+                for (const QString& control : controls) {
+                    QTest::addRow("%s %dx%d %s", qPrintable(QLocale::languageToString(language)), client.width(),
+                        client.height(), qPrintable(control))
+                        << language << client << control;
+                }
+            }
+        }
+    }
+
+    void captionsFitEnlarged()
+    {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QSize, client);
+        QFETCH(QString, control);
+        const QLocale numbers;
+        const auto restore = qScopeGuard([numbers] { QLocale::setDefault(numbers); });
+        const ProgramLanguage spoken(language);
+        spoken.install(*QCoreApplication::instance());
+        Form1 window;
+        QVERIFY(showActive(window));
+        window.resize(client);
+        QTRY_COMPARE(window.size(), client);
+        const QString misfit = captionMisfit(window.findChild<QWidget*>(control));
+        QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    }
+
+    // Enlarged before it is first shown, the window keeps its pictures, and
+    // gives them away, at the normal size all the same.
+    void enlargedBeforeShown()
+    {
+        Form1 enlarged;
+        enlarged.resize(1410, 952);
+        QVERIFY(showActive(enlarged));
+        QCOMPARE(enlarged.layoutScale().factor, 2.0);
+        for (Form1* window : {form.get(), &enlarged}) {
+            window->Options[4]->setChecked(true);
+            window->Command1->click();
+            exposeFromWindowSystem(*window);
+        }
+        for (const auto& [box, normal] :
+            {std::pair(enlarged.Picture1, form->Picture1), {enlarged.Picture2, form->Picture2}}) {
+            QCOMPARE(box->area().image().size(), QSize(445, 173));
+            QCOMPARE(box->area().image(), normal->area().image());
+        }
+        QCOMPARE(sheetImage(sheetOf(enlarged, {enlarged.Picture2, enlarged.Picture1})),
+            sheetImage(sheetOf(*form, {form->Picture2, form->Picture1})));
     }
 
     // What is taken away is what the normal window gives, at any size.

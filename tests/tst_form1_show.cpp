@@ -10,10 +10,10 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -24,25 +24,19 @@ using namespace testsupport;
 
 namespace {
 
-// A step of the show as the window had it when it was drawn.
-struct Step {
-    int option;
-    int checked;
-    bool picturesOfTheOption;
-    qint64 atMilliseconds;
-};
+// Without sound the show goes one step a second.
+constexpr int kSilentStepMilliseconds = 1000;
 
-int checkedOption(const Form1& form)
+// The help beside the window, if it is open.
+QDialog* helpOf(const Form1& form)
 {
-    return int(std::find_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); })
-        - form.Options.begin());
+    return form.findChild<QDialog*>();
 }
 
 // The help's table of keys: each row's keys and what they do.
-QList<QStringList> helpKeys()
+QList<QStringList> helpKeys(const Form1& form)
 {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    const QTextDocument* document = dialog->findChild<QTextBrowser*>()->document();
+    const QTextDocument* document = helpOf(form)->findChild<QTextBrowser*>()->document();
     QList<QStringList> rows;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QTextTable* table = QTextCursor(block).currentTable();
@@ -56,10 +50,10 @@ QList<QStringList> helpKeys()
     return rows;
 }
 
-QString helpText()
+QString helpText(const Form1& form)
 {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    auto* text = dialog ? dialog->findChild<QTextBrowser*>() : nullptr;
+    const QDialog* dialog = helpOf(form);
+    const auto* text = dialog ? dialog->findChild<QTextBrowser*>() : nullptr;
     return text ? text->toPlainText() : QString();
 }
 
@@ -70,20 +64,7 @@ class TestForm1Show : public QObject {
 
     std::unique_ptr<Form1> form;
     QTemporaryDir nowhere;
-    std::vector<Step> steps;
-    QElapsedTimer clock;
-
-    // Notes each step of the show as it is drawn.
-    void recordSteps()
-    {
-        clock.start();
-        connect(&form->buildUpShow(), &BuildUpShow::stepShown, this, [this](int option) {
-            const auto [picture1, picture2] = referencePictures(option);
-            steps.push_back({option, checkedOption(*form),
-                form->Picture1->area().image() == picture1 && form->Picture2->area().image() == picture2,
-                clock.elapsed()});
-        });
-    }
+    std::vector<ShownStep> steps;
 
 private slots:
     void initTestCase()
@@ -150,7 +131,9 @@ private slots:
             qvariant_cast<QImage>(copied->imageData()), sheetImage(sheetOf(*form, {form->Picture2, form->Picture1})));
     }
 
-    // F1 or the menu entry: one help, which names every key, and Escape closes it.
+    // F1 or the menu entry: one help, which names every key, beside the
+    // window, which goes on working; F1 there brings the same help back to
+    // the front, and Escape or its button closes it.
     void help_data()
     {
         QTest::addColumn<bool>("byMenu");
@@ -163,19 +146,18 @@ private slots:
         QFETCH(bool, byMenu);
         const auto open = [&] {
             if (byMenu) {
-                const QList<QAction*> entries = form->Picture2->actions();
-                const auto entry = std::find_if(
-                    entries.begin(), entries.end(), [](QAction* a) { return a->text() == "Hilfe \u2026"; });
-                QVERIFY(entry != entries.end());
-                (*entry)->trigger();
+                QAction* entry = menuEntry(form->Picture2, "Hilfe \u2026");
+                QVERIFY(entry);
+                entry->trigger();
             } else {
                 QTest::keyClick(form->windowHandle(), Qt::Key_F1);
             }
         };
         open();
-        QTRY_VERIFY(!helpText().isEmpty());
-        auto* dialog = QApplication::activeModalWidget();
-        const QString text = helpText();
+        QTRY_VERIFY(!helpText(*form).isEmpty());
+        QPointer<QDialog> dialog = helpOf(*form);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
+        const QString text = helpText(*form);
         for (const char* key : {"Tab", "Shift+Tab", "Pfeiltasten", "Space", "Return", "Alt+E", "Ctrl+C", "Ctrl+S",
                  "Ctrl+P", "Ctrl+H", "Esc", "F11", "Menu", "Shift+F10", "F1", "F5", "Aufbau zeigen", "Die Schwingungen",
                  "DIE \u00dcBERLAGERUNG"})
@@ -188,7 +170,7 @@ private slots:
             "Hilfe");
         // Each key, once, with what it does.
         QStringList keys;
-        for (const QStringList& row : helpKeys()) {
+        for (const QStringList& row : helpKeys(*form)) {
             QVERIFY2(!row[0].isEmpty() && !row[1].isEmpty(), qPrintable(row.join(" | ")));
             keys << row[0];
         }
@@ -196,20 +178,27 @@ private slots:
             QStringList({"Tab oder Shift+Tab", "Pfeiltasten", "Space oder Return", "Alt+E", "Menu oder Shift+F10",
                 "Ctrl+C", "Ctrl+S", "Ctrl+P", "F5", "Ctrl+H", "Esc", "F1", "F11"}));
 
-        form->showHelp();
-        QCOMPARE(form->findChildren<QDialog*>().size(), 1);
+        // Back in the window, with the help open beside it. (Qt counts the
+        // window active already while its help is, so showActive would do nothing.)
+        form->windowHandle()->requestActivate();
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        form->Options[3]->setChecked(true);
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QCOMPARE(form->Picture1->area().image(), referencePictures(3).first);
+        QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
+        QCOMPARE(form->findChildren<QDialog*>(), QList<QDialog*>{dialog.get()});
 
-        QPointer<QWidget> closing = dialog;
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(closing.isNull());
+        QTRY_VERIFY(dialog.isNull());
         QVERIFY(showActive(*form)); // as the window system gives it back
         open();
-        QTRY_VERIFY(!helpText().isEmpty());
-        auto* close = QApplication::activeModalWidget()->findChild<QPushButton*>();
+        QTRY_VERIFY(!helpText(*form).isEmpty());
+        dialog = helpOf(*form);
+        auto* close = dialog->findChild<QPushButton*>();
         QCOMPARE(close->text(), "Schlie\u00dfen");
-        closing = QApplication::activeModalWidget();
         close->click();
-        QTRY_VERIFY(closing.isNull());
+        QTRY_VERIFY(dialog.isNull());
     }
 
     // F11 switches full screen on and off; Escape first stops what runs,
@@ -235,18 +224,21 @@ private slots:
     // draws it, one a second without sound, ending on "30 Terme".
     void buildUpShown()
     {
-        recordSteps();
+        recordShownSteps(*form, steps, this);
         QTest::keyClick(form->windowHandle(), Qt::Key_F5);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->buildUpShow().running(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->buildUpShow().running(), 20000);
         QCOMPARE(int(steps.size()), kOptionCount);
         for (int k = 0; k < kOptionCount; ++k) {
-            const Step& step = steps[std::size_t(k)];
+            const ShownStep& step = steps[std::size_t(k)];
             QCOMPARE(step.option, k);
             QCOMPARE(step.checked, k);
             QVERIFY(step.picturesOfTheOption);
-            // One a second, give or take a busy machine.
-            QVERIFY2(std::abs(step.atMilliseconds - qint64(1000) * k) < 400,
-                qPrintable(QString("step %1 at %2 ms").arg(k).arg(step.atMilliseconds)));
+            if (k == 0)
+                continue;
+            // A second for each picture; a busy machine may make it longer.
+            const qint64 shownFor = step.atMilliseconds - steps[std::size_t(k - 1)].atMilliseconds;
+            QVERIFY2(shownFor >= kSilentStepMilliseconds * 9 / 10 && shownFor <= kSilentStepMilliseconds * 5 / 2,
+                qPrintable(QString("step %1 shown for %2 ms").arg(k).arg(shownFor)));
         }
         QCOMPARE(checkedOption(*form), kOptionCount - 1);
         QCOMPARE(form->Picture1->area().image(), referencePictures(kOptionCount - 1).first);
@@ -258,27 +250,34 @@ private slots:
     void buildUpStopped_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("Escape") << "Escape";
-        QTest::newRow("click on an option") << "option";
-        QTest::newRow("arrow key in the options") << "arrow";
-        QTest::newRow("click on Darstellen") << "Darstellen";
-        QTest::newRow("window closed") << "close";
+        QTest::addColumn<int>("chosen"); // the option chosen afterwards
+        QTest::newRow("Escape") << "Escape" << 2;
+        QTest::newRow("click on an option") << "option" << 0;
+        QTest::newRow("click on the option just chosen") << "option just chosen" << 2;
+        QTest::newRow("Space on it") << "Space" << 2;
+        QTest::newRow("arrow key in the options") << "arrow" << 1;
+        QTest::newRow("click on Darstellen") << "Darstellen" << 2;
+        QTest::newRow("window closed") << "close" << 2;
     }
 
     void buildUpStopped()
     {
         QFETCH(QString, how);
-        recordSteps();
-        const auto menu = form->Picture1->actions();
-        const auto entry
-            = std::find_if(menu.begin(), menu.end(), [](QAction* a) { return a->text() == "Aufbau zeigen"; });
-        QVERIFY(entry != menu.end());
-        (*entry)->trigger();
+        QFETCH(int, chosen);
+        recordShownSteps(*form, steps, this);
+        QAction* entry = menuEntry(form->Picture1, "Aufbau zeigen");
+        QVERIFY(entry);
+        entry->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(int(steps.size()), 3, 5000);
         if (how == "Escape") {
             QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         } else if (how == "option") {
             QTest::mouseClick(form->Options[0], Qt::LeftButton);
+        } else if (how == "option just chosen") {
+            QTest::mouseClick(form->Options[2], Qt::LeftButton);
+        } else if (how == "Space") {
+            form->Options[2]->setFocus();
+            QTest::keyClick(form->windowHandle(), Qt::Key_Space);
         } else if (how == "arrow") {
             form->Options[2]->setFocus();
             QTest::keyClick(form->windowHandle(), Qt::Key_Up);
@@ -288,11 +287,12 @@ private slots:
             form->close();
         }
         QVERIFY(!form->buildUpShow().running());
-        const int chosen = checkedOption(*form);
-        QTest::qWait(1500);
+        QCOMPARE(checkedOption(*form), chosen);
+        // No step comes any more, not even when the next was due.
+        QSignalSpy later(&form->buildUpShow(), &BuildUpShow::stepShown);
+        QVERIFY(!later.wait(kSilentStepMilliseconds * 3 / 2));
         QCOMPARE(int(steps.size()), 3);
         QCOMPARE(checkedOption(*form), chosen);
-        QCOMPARE(chosen, how == "option" ? 0 : how == "arrow" ? 1 : 2);
     }
 };
 

@@ -2,13 +2,11 @@
 // test's own (tests/with_private_pulse.sh) whose null sink's monitor is
 // recorded: what is heard, how it stops, what is said without a server, and
 // the WAV file saved.
-#include "build_up_show.h"
 #include "form_support.h"
 #include "sound_support.h"
 #include "wav.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -136,17 +134,9 @@ private slots:
     {
         QAction* entry = menuEntry(form->Picture1, QString::fromUtf8("Aufbau zeigen"));
         QVERIFY(entry);
-        QElapsedTimer clock;
-        std::vector<std::pair<int, qint64>> shown; // option, milliseconds
-        bool picturesOfTheOption = true;
-        connect(&form->buildUpShow(), &BuildUpShow::stepShown, this, [&](int option) {
-            shown.emplace_back(option, clock.elapsed());
-            const auto [picture1, picture2] = referencePictures(option);
-            picturesOfTheOption = picturesOfTheOption && form->Picture1->area().image() == picture1
-                && form->Picture2->area().image() == picture2;
-        });
+        std::vector<ShownStep> shown;
         recording_.take();
-        clock.start();
+        recordShownSteps(*form, shown, this);
         entry->trigger();
         const int steps = int(kTermCounts.size());
         const std::vector<std::int16_t> recorded
@@ -156,13 +146,13 @@ private slots:
         const std::vector<Tone> heard = soundedSteps(recorded);
         QCOMPARE(int(heard.size()), steps);
         QCOMPARE(int(shown.size()), steps);
-        QVERIFY(picturesOfTheOption);
         for (int k = 0; k < steps; ++k) {
             const Tone step = heard[std::size_t(k)];
             const qint64 start = (step.data() - recorded.data()) * 1000 / kToneRate;
             const qint64 end = start + heardMilliseconds(step);
-            const auto [option, at] = shown[std::size_t(k)];
-            QCOMPARE(option, k);
+            const qint64 at = shown[std::size_t(k)].atMilliseconds;
+            QCOMPARE(shown[std::size_t(k)].option, k);
+            QVERIFY(shown[std::size_t(k)].picturesOfTheOption);
             QVERIFY2(at >= start - 100 && at <= end,
                 qPrintable(
                     QString("picture %1 at %2 ms, its sound from %3 to %4 ms").arg(k + 1).arg(at).arg(start).arg(end)));

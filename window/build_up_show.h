@@ -9,8 +9,10 @@ class SoundActions;
 
 // "Aufbau zeigen": the window steps through the options in their order, each
 // step as a user takes it (the option chosen, then the drawing run), while
-// the build-up sounds: each picture comes when its step begins to be heard.
-// Where nothing can be heard, one step a second. It ends on the last option.
+// the build-up sounds: each picture comes when its step begins to be heard,
+// and those still to come when the sound has been heard to its end. Where
+// nothing can be heard, a picture a second. It ends on the last option, or
+// where another sound cuts in.
 class BuildUpShow : public QObject {
     Q_OBJECT
 
@@ -29,9 +31,13 @@ signals:
     void stepShown(int option);
 
 private:
+    bool isOwnPlay(quint64 play);
     void follow(quint64 play, qint64 heardSamples);
     void goOnAlone(quint64 play);
+    void finish(quint64 play);
+    void stepAlone();
     void showNext();
+    void end();
 
     SoundActions& m_sound;
     std::function<void(int)> m_step;

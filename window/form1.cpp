@@ -30,6 +30,7 @@ namespace {
 // The program's name, as the desktop entry has it, then the credit.
 constexpr const char* kTitle = QT_TRANSLATE_NOOP("Form1", "Satz von Fourier");
 static_assert(std::string_view(kTitle) == FOURIER_TITLE, "the title is the program's name");
+// The credit is a name: it stays as it is in every language.
 const char* const kCredit = "    © Fourier-Werkstatt";
 
 // MS Sans Serif is rarely installed; Liberation Sans is close in shape and
@@ -141,11 +142,14 @@ Form1::Form1(QWidget* parent)
             Command1_Click();
         },
         this);
+    // A click or Space on the option just chosen toggles nothing, and the
+    // arrow keys choose without a click: either ends the show.
     for (QRadioButton* option : Options) {
         connect(option, &QRadioButton::toggled, this, [this] {
             if (!m_showSteps)
                 m_show->stop();
         });
+        connect(option, &QRadioButton::clicked, m_show, &BuildUpShow::stop);
     }
     connect(Command1, &QPushButton::clicked, m_show, &BuildUpShow::stop);
     wirePlotMenus(*this, *m_sound);
@@ -169,6 +173,10 @@ void Form1::buildControls()
         m_controls.push_back(control);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setGeometry(pixelRect(row));
+        // A picture box keeps its picture at this, the normal, size, whatever
+        // size the window has when it first shows.
+        if (auto* box = qobject_cast<PlotBox*>(control))
+            box->setKeptSize(box->contentsRect().size());
         control->setFont(captionFont(row.fontPoints));
         if (row.kind != ControlKind::Label)
             focusChain.emplace_back(row.focusOrder, control);
@@ -256,15 +264,15 @@ void Form1::toggleFullScreen()
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
+// Beside the window, which goes on working while the help is read; asked
+// for again, the same help comes to the front.
 void Form1::showHelp()
 {
-    if (m_help) {
-        m_help->raise();
-        m_help->activateWindow();
-        return;
-    }
-    m_help = makeHelpDialog(this);
-    m_help->open();
+    if (!m_help)
+        m_help = makeHelpDialog(this);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -134,10 +134,11 @@ QAction* actionFor(const MenuEntry& entry, QObject* parent)
 // A plot area's entries with the window's shortcut for each, if any.
 using MenuItems = std::vector<std::pair<QAction*, QKeySequence>>;
 
-// The menu lists each entry's shortcut without binding it: the window's
-// shortcut acts on both pictures, and a second one on the same key would
-// leave Qt firing neither. (An action that only a menu holds never takes a
-// key; the menu's entries pass on to the area's own.)
+// The menu shows each entry's key; the window's shortcut is the one that
+// acts, on both pictures. An entry's key is bound to the menu alone, which a
+// popup never takes the focus for, so it never fires (also not while the
+// menu is open): bound in the window, it would double the window's own, and
+// of two bindings of one key Qt fires neither.
 void openMenu(PlotBox* box, QPoint at, const MenuItems& items)
 {
     QMenu menu(box);
