@@ -5,6 +5,7 @@
 #include "build_up_show.h"
 #include "form1.h"
 #include "plot_box.h"
+#include "term_count.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -47,6 +48,20 @@ inline int checkedOption(const Form1& form)
 {
     return int(std::find_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); })
         - form.Options.begin());
+}
+
+// The option that sums `terms` terms.
+inline QRadioButton* optionFor(const Form1& form, int terms)
+{
+    const auto at = std::find(fourier::kTermCounts.begin(), fourier::kTermCounts.end(), terms);
+    return at == fourier::kTermCounts.end() ? nullptr : form.Options[std::size_t(at - fourier::kTermCounts.begin())];
+}
+
+// The number of terms the chosen option sums; 0 if none is chosen.
+inline int chosenTerms(const Form1& form)
+{
+    const int option = checkedOption(form);
+    return option < fourier::kOptionCount ? fourier::kTermCounts[std::size_t(option)] : 0;
 }
 
 // A step of "Aufbau zeigen" as the window had it when the step was drawn.

@@ -250,14 +250,14 @@ private slots:
     void buildUpStopped_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("chosen"); // the option chosen afterwards
-        QTest::newRow("Escape") << "Escape" << 2;
-        QTest::newRow("click on an option") << "option" << 0;
-        QTest::newRow("click on the option just chosen") << "option just chosen" << 2;
-        QTest::newRow("Space on it") << "Space" << 2;
-        QTest::newRow("arrow key in the options") << "arrow" << 1;
-        QTest::newRow("click on Darstellen") << "Darstellen" << 2;
-        QTest::newRow("window closed") << "close" << 2;
+        QTest::addColumn<int>("chosen"); // the terms of the option chosen afterwards
+        QTest::newRow("Escape") << "Escape" << 1;
+        QTest::newRow("click on another option") << "option" << 4;
+        QTest::newRow("click on the option just chosen") << "option just chosen" << 1;
+        QTest::newRow("Space on it") << "Space" << 1;
+        QTest::newRow("arrow key in the options") << "arrow" << 2;
+        QTest::newRow("click on Darstellen") << "Darstellen" << 1;
+        QTest::newRow("window closed") << "close" << 1;
     }
 
     void buildUpStopped()
@@ -268,31 +268,32 @@ private slots:
         QAction* entry = menuEntry(form->Picture1, "Aufbau zeigen");
         QVERIFY(entry);
         entry->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(int(steps.size()), 3, 5000);
+        // Stopped after the first step, with six still to come.
+        QTRY_COMPARE(int(steps.size()), 1);
         if (how == "Escape") {
             QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         } else if (how == "option") {
-            QTest::mouseClick(form->Options[0], Qt::LeftButton);
+            QTest::mouseClick(optionFor(*form, 4), Qt::LeftButton);
         } else if (how == "option just chosen") {
-            QTest::mouseClick(form->Options[2], Qt::LeftButton);
+            QTest::mouseClick(optionFor(*form, 1), Qt::LeftButton);
         } else if (how == "Space") {
-            form->Options[2]->setFocus();
+            optionFor(*form, 1)->setFocus();
             QTest::keyClick(form->windowHandle(), Qt::Key_Space);
         } else if (how == "arrow") {
-            form->Options[2]->setFocus();
-            QTest::keyClick(form->windowHandle(), Qt::Key_Up);
+            optionFor(*form, 1)->setFocus();
+            QTest::keyClick(form->windowHandle(), Qt::Key_Down);
         } else if (how == "Darstellen") {
             QTest::mouseClick(form->Command1, Qt::LeftButton);
         } else {
             form->close();
         }
         QVERIFY(!form->buildUpShow().running());
-        QCOMPARE(checkedOption(*form), chosen);
+        QCOMPARE(chosenTerms(*form), chosen);
         // No step comes any more, not even when the next was due.
         QSignalSpy later(&form->buildUpShow(), &BuildUpShow::stepShown);
         QVERIFY(!later.wait(kSilentStepMilliseconds * 3 / 2));
-        QCOMPARE(int(steps.size()), 3);
-        QCOMPARE(checkedOption(*form), chosen);
+        QCOMPARE(int(steps.size()), 1);
+        QCOMPARE(chosenTerms(*form), chosen);
     }
 };
 
