@@ -309,6 +309,10 @@ private slots:
         const QImage before = shown.box.area().image();
 
         shown.window.move((*dense)->geometry().topLeft() + QPoint(40, 40));
+        QTRY_COMPARE(shown.window.screen(), *dense);
+        // Qt 6.8's offscreen windows keep ratio 1 on any screen.
+        if (!QTest::qWaitFor([&] { return shown.window.devicePixelRatioF() == 2.0; }, 1000))
+            QSKIP("this Qt's offscreen platform gives a window no ratio of its screen's");
         QTRY_COMPARE(shown.box.area().image().devicePixelRatio(), 2.0);
         QImage scaled = before.scaled(before.size() * 2);
         scaled.setDevicePixelRatio(2.0);

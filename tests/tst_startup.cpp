@@ -145,9 +145,11 @@ private slots:
         }
         env.insert("XDG_RUNTIME_DIR", scratch.filePath("runtime"));
         // The program speaks the desktop's language; these rows expect
-        // English unless they ask for another.
+        // English unless they ask for another. The locale is a UTF-8 one, as
+        // on any desktop: in another, Qt warns before the program says a word.
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             env.remove(name);
+        env.insert("LANG", "C.UTF-8");
         env.insert("LANGUAGE", "en");
         for (const QString& setting : environment) {
             if (setting.endsWith('='))
