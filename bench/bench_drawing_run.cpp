@@ -1,5 +1,6 @@
 #include "drawing_run.h"
 #include "plot_image.h"
+#include "run_benchmarks.h"
 #include "samples.h"
 #include "series.h"
 #include "test_support.h"
@@ -62,10 +63,5 @@ void firstRun()
 int main(int argc, char** argv)
 {
     firstRun();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

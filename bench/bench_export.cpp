@@ -2,6 +2,7 @@
 // SVG and PDF, and the copy to the clipboard (PNG and SVG).
 #include "export_support.h"
 #include "pictures.h"
+#include "run_benchmarks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,10 +45,5 @@ BENCHMARK(BM_CopyToClipboard)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // drawn again, as a change of size or of what is shown has it done.
 #include "form1.h"
 #include "plot_box.h"
+#include "run_benchmarks.h"
 
 #include <QApplication>
 #include <QExposeEvent>
@@ -45,10 +46,5 @@ int main(int argc, char** argv)
         form.Picture1->shownArea().image().width(), form.Picture1->shownArea().image().height());
     enlarged = &form;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -74,6 +74,13 @@ class TestForm1Sound : public QObject {
         return recording_.take();
     }
 
+    // For as long as the build-up's steps and pauses last.
+    std::vector<std::int16_t> recordBuildUp()
+    {
+        const int steps = int(kTermCounts.size());
+        return recordFor(steps * kStepMilliseconds + (steps - 1) * kPauseMilliseconds);
+    }
+
 private slots:
     void initTestCase() { QVERIFY2(recording_.start(), qPrintable(recording_.errors())); }
 
@@ -113,8 +120,7 @@ private slots:
         const auto before = pictures();
         entry->trigger();
         const int steps = int(kTermCounts.size());
-        const std::vector<std::int16_t> recorded
-            = recordFor(steps * kStepMilliseconds + (steps - 1) * kPauseMilliseconds);
+        const std::vector<std::int16_t> recorded = recordBuildUp();
 
         const std::vector<Tone> heard = soundedSteps(recorded);
         QCOMPARE(int(heard.size()), steps);
@@ -139,8 +145,7 @@ private slots:
         recordShownSteps(*form, shown, this);
         entry->trigger();
         const int steps = int(kTermCounts.size());
-        const std::vector<std::int16_t> recorded
-            = recordFor(steps * kStepMilliseconds + (steps - 1) * kPauseMilliseconds);
+        const std::vector<std::int16_t> recorded = recordBuildUp();
 
         // The recording runs on from the moment the show began.
         const std::vector<Tone> heard = soundedSteps(recorded);

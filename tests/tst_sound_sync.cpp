@@ -34,6 +34,12 @@ struct FakeAudio {
 // of a quarter.
 constexpr std::int64_t kBuildUpSamples = 7 * 48000 + 6 * 12000;
 
+// Where step k (from 0) of the build-up begins: a second and a quarter apart.
+constexpr std::int64_t stepStart(int k)
+{
+    return std::int64_t(k) * (48000 + 12000);
+}
+
 // The last report of how far a play has been heard.
 struct LastHeard {
     quint64 play = 0;
@@ -155,7 +161,7 @@ private slots:
     {
         startShow();
         for (int k = 0; k < kOptionCount; ++k) {
-            const std::int64_t start = buildUpStepStart(k);
+            const std::int64_t start = stepStart(k);
             QVERIFY2(playUpTo(start - 1), qPrintable(QString("step %1: heard %2").arg(k).arg(lastHeard.samples)));
             QCOMPARE(int(steps.size()), k);
             QVERIFY2(playUpTo(start), qPrintable(QString("step %1: heard %2").arg(k).arg(lastHeard.samples)));
@@ -175,7 +181,7 @@ private slots:
         form->showFullScreen();
         QTRY_VERIFY(form->isFullScreen());
         startShow();
-        const std::int64_t played = buildUpStepStart(4) + 1000;
+        const std::int64_t played = stepStart(4) + 1000;
         fake.let(kBuildUpSamples, played);
         QVERIFY(QTest::qWaitFor([&] { return fake.settled() && lastHeard.samples == played; }, 5000));
         QCOMPARE(int(steps.size()), 5);
@@ -209,7 +215,7 @@ private slots:
         form->showFullScreen();
         QTRY_VERIFY(form->isFullScreen());
         startShow();
-        QVERIFY(playUpTo(buildUpStepStart(2)));
+        QVERIFY(playUpTo(stepStart(2)));
         QCOMPARE(int(steps.size()), 3);
 
         fake.refuseOpen(!heard);
@@ -223,7 +229,7 @@ private slots:
         QSignalSpy ended(&playerOf(*form), heard ? &SoundPlayer::finished : &SoundPlayer::noOutput);
         QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
         // The build-up is cut off as soon as the module lets its next samples in.
-        fake.let(std::numeric_limits<std::int64_t>::max(), buildUpStepStart(2));
+        fake.let(std::numeric_limits<std::int64_t>::max(), stepStart(2));
         QVERIFY(ended.wait(5000));
         QVERIFY(!form->buildUpShow().running());
         QCOMPARE(int(steps.size()), 3);
