@@ -300,8 +300,7 @@ private slots:
         const QList<QScreen*> screens = QGuiApplication::screens();
         const auto dense = std::find_if(
             screens.begin(), screens.end(), [](const QScreen* s) { return s->devicePixelRatio() == 2.0; });
-        if (dense == screens.end())
-            QSKIP("needs a second screen of pixel ratio 2 (tests/two-screens.json)");
+        QVERIFY2(dense != screens.end(), "needs the screens of tests/two-screens.json, the second enlarged twice");
         BoxInWindow shown;
         QCOMPARE(shown.box.devicePixelRatioF(), 1.0);
         drawingRun(only(0), shown.box.area(), shown.other);
@@ -310,9 +309,7 @@ private slots:
 
         shown.window.move((*dense)->geometry().topLeft() + QPoint(40, 40));
         QTRY_COMPARE(shown.window.screen(), *dense);
-        // Qt 6.8's offscreen windows keep ratio 1 on any screen.
-        if (!QTest::qWaitFor([&] { return shown.window.devicePixelRatioF() == 2.0; }, 1000))
-            QSKIP("this Qt's offscreen platform gives a window no ratio of its screen's");
+        QTRY_COMPARE(shown.window.devicePixelRatioF(), 2.0);
         QTRY_COMPARE(shown.box.area().image().devicePixelRatio(), 2.0);
         QImage scaled = before.scaled(before.size() * 2);
         scaled.setDevicePixelRatio(2.0);
