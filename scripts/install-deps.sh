@@ -29,8 +29,11 @@ test=(
   pulseaudio pulseaudio-utils sox
 )
 
+# To check the program on Debian 13 from Debian 12 (scripts/test-debian13.sh).
+debian13=(debootstrap)
+
 usage() {
-  echo "usage: $0 [--list] PURPOSE... (build, run, recommended, package, test)" >&2
+  echo "usage: $0 [--list] PURPOSE... (build, run, recommended, package, test, debian13)" >&2
   exit 2
 }
 
@@ -43,7 +46,7 @@ fi
 wanted=()
 for purpose in "$@"; do
   case $purpose in
-    build | run | recommended | package | test) ;;
+    build | run | recommended | package | test | debian13) ;;
     *) usage ;;
   esac
   group="$purpose[@]"

@@ -74,12 +74,13 @@ QJsonObject whatIsShown(Form1& form, const QString& existing)
     return shown;
 }
 
-int probe(int argc, char** argv)
+int probe(char** argv)
 {
     QTemporaryDir scratch;
     const QString existing = scratch.filePath("vorhanden.svg");
     QFile(existing).open(QIODevice::WriteOnly);
-    return runProgram(argc, argv, [&](QApplication&, Form1& form) {
+    int programArgc = 1; // the probe's own argument is not the program's
+    return runProgram(programArgc, argv, [&](QApplication&, Form1& form) {
         QTimer::singleShot(0, &form, [&] {
             const QJsonObject shown = whatIsShown(form, existing);
             std::fputs(QJsonDocument(shown).toJson(QJsonDocument::Compact).constData(), stdout);
@@ -178,7 +179,7 @@ private slots:
 int main(int argc, char** argv)
 {
     if (argc == 2 && qstrcmp(argv[1], kProbe) == 0)
-        return probe(argc, argv);
+        return probe(argv);
     QCoreApplication app(argc, argv);
     TestLanguage test;
     return QTest::qExec(&test, argc, argv);

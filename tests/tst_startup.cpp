@@ -46,6 +46,32 @@ class TestStartup : public QObject {
         return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
     }
 
+    // A desktop's environment without a display or Qt settings, with these
+    // settings ("NAME=value", or "NAME=" to remove one).
+    QProcessEnvironment environmentWith(const QStringList& settings) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : env.keys()) {
+            if (name.startsWith("QT_") || name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XDG_SESSION_TYPE")
+                env.remove(name);
+        }
+        env.insert("XDG_RUNTIME_DIR", scratch.filePath("runtime"));
+        // The program speaks the desktop's language; these rows expect
+        // English unless they ask for another. The locale is a UTF-8 one, as
+        // on any desktop: in another, Qt warns before the program says a word.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(name);
+        env.insert("LANG", "C.UTF-8");
+        env.insert("LANGUAGE", "en");
+        for (const QString& setting : settings) {
+            if (setting.endsWith('='))
+                env.remove(setting.chopped(1));
+            else
+                env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        }
+        return env;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -138,28 +164,8 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, line);
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : env.keys()) {
-            if (name.startsWith("QT_") || name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XDG_SESSION_TYPE")
-                env.remove(name);
-        }
-        env.insert("XDG_RUNTIME_DIR", scratch.filePath("runtime"));
-        // The program speaks the desktop's language; these rows expect
-        // English unless they ask for another. The locale is a UTF-8 one, as
-        // on any desktop: in another, Qt warns before the program says a word.
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-            env.remove(name);
-        env.insert("LANG", "C.UTF-8");
-        env.insert("LANGUAGE", "en");
-        for (const QString& setting : environment) {
-            if (setting.endsWith('='))
-                env.remove(setting.chopped(1));
-            else
-                env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-        }
-
         QProcess process;
-        process.setProcessEnvironment(env);
+        process.setProcessEnvironment(environmentWith(environment));
         process.start(program, arguments);
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -171,6 +177,66 @@ private slots:
             QVERIFY2(errors.endsWith('\n' + line + '\n'), qPrintable(errors));
             QVERIFY2(errors.contains(before), qPrintable(errors));
         }
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+
+        // Answered without a display.
+        QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << 0
+                                << "Usage: fourier-synthese [--full-screen] [Qt options]\n"
+                                   "Shows how odd sine harmonics add up to a triangle wave.\n"
+                                   "\n"
+                                   "  --full-screen  opens the window filling the screen, its content enlarged (for "
+                                   "a projector)\n"
+                                   "  --help         shows this help\n"
+                                   "  --version      shows the version\n"
+                                << "";
+        QTest::newRow("--help, in German")
+            << QStringList{"--help"} << QStringList{"LANGUAGE=de"} << 0
+            << "Aufruf: fourier-synthese [--full-screen] [Qt-Optionen]\n"
+               "Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung überlagern.\n"
+               "\n"
+               "  --full-screen  öffnet das Fenster bildschirmfüllend, den Inhalt vergrößert (für den Beamer)\n"
+               "  --help         zeigt diese Hilfe\n"
+               "  --version      zeigt die Version\n"
+            << "";
+        QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << 0 << "fourier-synthese 1.0\n"
+                                   << "";
+        QTest::newRow("--version after Qt's options")
+            << QStringList{"-style", "fusion", "--version"} << QStringList{} << 0 << "fourier-synthese 1.0\n" << "";
+        // Qt takes its own options out first: only what is left is named.
+        QTest::newRow("unknown argument")
+            << QStringList{"-platform", "offscreen", "--full-screen", "--fullscreen"} << QStringList{} << 2 << ""
+            << said("unknown argument \"--fullscreen\"; --help shows which there are.\n");
+        QTest::newRow("unknown argument, in German")
+            << QStringList{"-platform", "offscreen", "bild.png"} << QStringList{"LANGUAGE=de"} << 2 << ""
+            << said("unbekanntes Argument „bild.png“; --help zeigt, welche es gibt.\n");
+    }
+
+    // The program's own arguments: its answer on stdout, or one sentence on
+    // stderr and exit status 2.
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+
+        QProcess process;
+        process.setProcessEnvironment(environmentWith(environment));
+        process.start(FOURIER_PROGRAM, arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), errors);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), output);
+        QCOMPARE(process.exitCode(), exitCode);
     }
 };
 

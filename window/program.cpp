@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "command_line.h"
 #include "form1.h"
 #include "program_language.h"
 #include "startup.h"
@@ -9,17 +10,11 @@
 
 #include <cstdio>
 
-namespace {
-
-// The projector's start: the window fills the screen, its content enlarged
-// to fit.
-constexpr char kFullScreenOption[] = FOURIER_FULL_SCREEN_OPTION;
-
-} // namespace
-
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
     const ProgramLanguage language = ProgramLanguage::fromDesktop();
+    if (const std::optional<int> answered = answerBeforeStart(argc, argv, language))
+        return *answered;
     StartupGuard guard(language);
     QApplication app(argc, argv);
     language.install(app);
@@ -33,11 +28,13 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
         return 1;
     }
     guard.release();
+    const std::optional<CommandLine> line = readCommandLine(QCoreApplication::arguments(), language);
+    if (!line)
+        return kUsageExitCode;
 
     QGuiApplication::setDesktopFileName(QStringLiteral(FOURIER_APP_ID));
     Form1 form;
-    // Qt has taken its own options out; any others are ignored.
-    if (QCoreApplication::arguments().contains(QLatin1String(kFullScreenOption)))
+    if (line->fullScreen)
         form.showFullScreen();
     else
         form.show();

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf: %1 [%2] [Qt-Optionen]
+Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung überlagern.
+
+  %2  öffnet das Fenster bildschirmfüllend, den Inhalt vergrößert (für den Beamer)
+  %3         zeigt diese Hilfe
+  %4      zeigt die Version
+</source>
+        <translation>Usage: %1 [%2] [Qt options]
+Shows how odd sine harmonics add up to a triangle wave.
+
+  %2  opens the window filling the screen, its content enlarged (for a projector)
+  %3         shows this help
+  %4      shows the version
+</translation>
+    </message>
+    <message>
+        <source>unbekanntes Argument „%1“; %2 zeigt, welche es gibt.</source>
+        <translation>unknown argument &quot;%1&quot;; %2 shows which there are.</translation>
+    </message>
+</context>
+<context>
     <name>Descriptions</name>
     <message>
         <source>sin(x)</source>
