@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything in build/ (a Release build).
+# Configures and builds everything in build/ (a Release build, the preset
+# "release" of CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j2
+cmake --preset release >/dev/null
+cmake --build --preset release

@@ -14,9 +14,9 @@ run=(fonts-liberation2 qt6-translations-l10n)
 recommended=(qt6-wayland)
 # To make the Debian package.
 package=(dpkg-dev file)
-# To run the tests (scripts/build.sh builds with make).
+# To run the tests.
 test=(
-  make git fonts-dejavu-core fontconfig libbenchmark-dev
+  git fonts-dejavu-core fontconfig libbenchmark-dev
   xvfb xauth xdotool x11-utils
   # A window manager, for the window full screen on Xvfb.
   openbox

@@ -4,8 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' | grep -v '^data/')
-clang-format --dry-run --Werror "${sources[@]}"
+# The sources keep the layout of clang-format 14 (Debian 12's). Later versions
+# lay out a few constructs differently, so only that one judges it.
+format_version=$(clang-format --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p')
+if [ "$format_version" = 14 ]; then
+  mapfile -t sources < <(git ls-files '*.cpp' '*.h' | grep -v '^data/')
+  clang-format --dry-run --Werror "${sources[@]}"
+else
+  echo "format: left to clang-format 14, whose layout the sources keep (this is clang-format $format_version)"
+fi
 
 mapfile -t units < <(git ls-files '*.cpp')
 run-clang-tidy -p build -j2 -quiet "${units[@]}" >build/clang-tidy.log 2>&1 || {

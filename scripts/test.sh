@@ -22,16 +22,13 @@ wants() { [[ " ${stages[*]} " == *" $1 "* ]]; }
 scripts/install-deps.sh build run recommended package test
 scripts/build.sh
 if wants suite; then
-  ctest --test-dir build --output-on-failure -j2
+  ctest --preset release
 fi
 if wants lint; then
   scripts/lint.sh
 fi
 if wants sanitizers; then
-  cmake -S . -B build-asan -DFOURIER_SANITIZE=ON -DFOURIER_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build-asan -j2
-  ASAN_OPTIONS=detect_leaks=1 \
-  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j2
+  cmake --preset sanitize >/dev/null
+  cmake --build --preset sanitize
+  ctest --preset sanitize
 fi
