@@ -16,7 +16,7 @@ recommended=(qt6-wayland)
 package=(dpkg-dev file)
 # To run the tests (scripts/build.sh builds with make).
 test=(
-  make git fonts-dejavu-core fontconfig libbenchmark-dev
+  make git fonts-dejavu-core fontconfig libbenchmark-dev hyperfine
   xvfb xauth xdotool x11-utils
   # A window manager, for the window full screen on Xvfb.
   openbox
