@@ -1,6 +1,8 @@
 #pragma once
 
 #include "form1_layout.h"
+#include "plot_areas.h"
+#include "sheet.h"
 #include "shown.h"
 #include "term_count.h"
 
@@ -8,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <vector>
 
 class BuildUpShow;
@@ -58,7 +61,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes);
+
     void buildControls();
+    QWidget* makeControl(const ControlRow& row, std::size_t& option);
     void enlargeContent();
 
     void Form1_Load();
@@ -67,8 +73,10 @@ private:
     void Command3_Click();
 
     void setShown(const fourier::Shown& shown);
+    PlotAreas plotAreas() const { return {Picture2, Picture1}; }
     fourier::Shown m_shown;
     std::vector<QWidget*> m_controls; // in the control table's order
+    std::map<const PlotBox*, const QLabel*> m_headings; // each plot area's
     ScaledStyle* m_style = nullptr;
     LayoutScale m_scale;
     SoundActions* m_sound = nullptr;
@@ -76,3 +84,7 @@ private:
     bool m_showSteps = false; // the show, not the user, is choosing an option
     QPointer<QDialog> m_help;
 };
+
+// The plot areas as they are taken away, top to bottom, each under its
+// heading, with what they show now.
+Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes);
