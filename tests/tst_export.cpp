@@ -1,6 +1,6 @@
 #include "export_support.h"
 #include "failing_rename.h"
-#include "pictures.h"
+#include "picture_files.h"
 #include "recording_area.h"
 #include "samples.h"
 #include "save_file.h"
@@ -340,7 +340,8 @@ private slots:
             kPictureFileTypes.begin(), kPictureFileTypes.end(), [&](const FileType& t) { return format == t.suffix; });
         QTemporaryDir dir;
         const QString file = dir.filePath("sheet." + format);
-        QVERIFY(saveFile(nullptr, file, pictureBytes(sheet, kPictureFormats[type - kPictureFileTypes.begin()])));
+        QVERIFY(saveFile(
+            nullptr, file, pictureBytes(sheet, kPictureTypes[std::size_t(type - kPictureFileTypes.begin())].format)));
         const SheetLayout layout = layOut(sheet);
         const QImage rendering = rendered(file, format, layout.size.toSize());
         // A PDF page is measured in points, which may round up by a pixel.

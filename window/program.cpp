@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -16,6 +18,12 @@ namespace {
 constexpr char kFullScreenOption[] = FOURIER_FULL_SCREEN_OPTION;
 
 } // namespace
+
+void keepQtSettingsIn(const QString& folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
 
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
@@ -35,6 +43,8 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
     guard.release();
 
     QGuiApplication::setDesktopFileName(QStringLiteral(FOURIER_APP_ID));
+    const QTemporaryDir qtSettings;
+    keepQtSettingsIn(qtSettings.path());
     Form1 form;
     // Qt has taken its own options out; any others are ignored.
     if (QCoreApplication::arguments().contains(QLatin1String(kFullScreenOption)))
