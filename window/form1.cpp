@@ -72,7 +72,7 @@ Form1::Form1(QWidget* parent)
 {
     setWindowTitle(tr(kTitle) + QString::fromUtf8(kCredit));
     setWindowIcon(programIcon());
-    setFont(captionFont(kWindowFontPoints));
+    setFont(windowFont());
     setGeometry(pixelRect(kClientLeftTwips, kClientTopTwips, kClientWidthTwips, kClientHeightTwips));
     setMinimumSize(kClientSize);
     buildControls();
@@ -226,6 +226,11 @@ void Form1::enlargeContent()
 QFont Form1::headingFont() const
 {
     return captionFont(findRow("Label1")->fontPoints);
+}
+
+QFont Form1::windowFont()
+{
+    return captionFont(kWindowFontPoints);
 }
 
 void Form1::showBuildUp()

@@ -43,6 +43,8 @@ public:
     const fourier::Shown& shown() const { return m_shown; }
     // The headings' font at the window's normal size, for what is taken away.
     QFont headingFont() const;
+    // The window's own font, which most of its captions have, at its normal size.
+    static QFont windowFont();
     // How the content is enlarged to fill the window now.
     const LayoutScale& layoutScale() const { return m_scale; }
 

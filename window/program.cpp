@@ -32,9 +32,10 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
     QApplication app(argc, argv);
     language.install(app);
 
-    // Resolving a font here costs no more than at the first paint, where it
-    // would happen anyway. Without any font file the family comes back empty.
-    if (QFontInfo(QApplication::font()).family().isEmpty()) {
+    // Resolving the window's own font here costs no more than at the first
+    // paint, where it would happen anyway. Without any font file the family
+    // comes back empty.
+    if (QFontInfo(Form1::windowFont()).family().isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", kProgramName,
             qUtf8Printable(QCoreApplication::translate(
                 "StartupGuard", "kann keinen Text zeigen: es sind keine Schriften installiert.")));
