@@ -31,6 +31,8 @@ void failRenamesOnto(const QByteArray& target, int error)
     g_error = error;
 }
 
+// The C library's declarations name the parameters with names reserved to it.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 int rename(const char* from, const char* to) noexcept
@@ -48,3 +50,4 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
     return renameOrFail(fromFolder, from, toFolder, to, flags);
 }
 }
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
