@@ -1,6 +1,7 @@
 // Taking a 30-term picture of both plot areas away: the vector drawings for
 // SVG and PDF, and the copy to the clipboard (PNG and SVG).
 #include "export_support.h"
+#include "picture_files.h"
 #include "pictures.h"
 #include "run_benchmarks.h"
 

@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include "painter_area.h"
+#include "plot_colours.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -14,9 +15,6 @@ namespace {
 
 constexpr qreal kMargin = 8;
 constexpr qreal kHeadingGap = 4; // between a heading and its picture
-const QColor kFrame{128, 128, 128};
-const QColor kText{Qt::black};
-const QColor kPaper{Qt::white};
 
 qreal devicePixelRatio(const Sheet& sheet)
 {
@@ -27,18 +25,18 @@ qreal devicePixelRatio(const Sheet& sheet)
 void paintFrame(QPainter& painter, const Sheet& sheet, const SheetLayout& layout,
     const std::function<void(std::size_t, const QRectF&)>& picture)
 {
-    painter.fillRect(QRectF(QPointF(), layout.size), kPaper);
+    painter.fillRect(QRectF(QPointF(), layout.size), kSheetPaper);
     painter.setFont(sheet.font);
     painter.setBrush(Qt::NoBrush);
     for (std::size_t k = 0; k < sheet.panels.size(); ++k) {
-        painter.setPen(kText);
+        painter.setPen(kSheetText);
         painter.drawText(layout.headings[k], Qt::AlignLeft | Qt::AlignVCenter, sheet.panels[k].heading);
-        painter.setPen(QPen(kFrame, 1.0));
+        painter.setPen(QPen(kSheetFrame, 1.0));
         // Just outside the picture, which is drawn over it.
         painter.drawRect(layout.pictures[k].adjusted(-0.5, -0.5, 0.5, 0.5));
         picture(k, layout.pictures[k]);
     }
-    painter.setPen(kText);
+    painter.setPen(kSheetText);
     const QStringList lines = captionLines(sheet);
     for (qsizetype k = 0; k < lines.size(); ++k)
         painter.drawText(layout.captionLines[std::size_t(k)], Qt::AlignLeft | Qt::AlignVCenter, lines[k]);

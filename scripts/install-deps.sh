@@ -16,7 +16,7 @@ recommended=(qt6-wayland)
 package=(dpkg-dev file)
 # To run the tests.
 test=(
-  git fonts-dejavu-core fontconfig libbenchmark-dev
+  git fonts-dejavu-core fontconfig libbenchmark-dev hyperfine
   xvfb xauth xdotool x11-utils
   # A window manager, for the window full screen on Xvfb.
   openbox

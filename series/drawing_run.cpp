@@ -28,7 +28,7 @@ void drawingRun(const OptionStates& options, PlotArea& picture1, PlotArea& pictu
     for (int c = 1; c <= componentsShown(n); ++c) {
         forEachSample([&](double i) {
             value = component(c, i);
-            picture2.Line(plotCoordinate(i), plotCoordinate(value), kDarkBlue);
+            picture2.Line(plotCoordinate(i), plotCoordinate(value), kCurveColour);
         });
         // Each component starts afresh at the left, not joined to the last one.
         penReset(picture2);
@@ -36,7 +36,7 @@ void drawingRun(const OptionStates& options, PlotArea& picture1, PlotArea& pictu
 
     forEachSample([&](double i) {
         value = partialSum(n, i);
-        picture1.Line(plotCoordinate(i), plotCoordinate(value), kDarkBlue);
+        picture1.Line(plotCoordinate(i), plotCoordinate(value), kCurveColour);
     });
 
     penReset(picture1);

@@ -11,8 +11,8 @@ struct Rgb {
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
-// Every curve and the axis line are drawn in this colour.
-inline constexpr Rgb kDarkBlue{0, 0, 128};
+// Every curve and the axis line are drawn in this colour, dark blue.
+inline constexpr Rgb kCurveColour{0, 0, 128};
 
 // A picture box as the drawing run sees it: a user coordinate system, a pen
 // that stays where the last operation left it, and four operations.

@@ -12,7 +12,7 @@ void setPlotScale(PlotArea& area)
 
 void drawAxis(PlotArea& picture1)
 {
-    picture1.Line(float(kSampleStart), 0.0f, float(kSampleEnd), 0.0f, kDarkBlue);
+    picture1.Line(float(kSampleStart), 0.0f, float(kSampleEnd), 0.0f, kCurveColour);
 }
 
 void replay(const Shown& shown, PlotArea& picture1, PlotArea& picture2)

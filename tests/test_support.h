@@ -25,7 +25,7 @@
 namespace testsupport {
 
 // The drawing colour as the images hold it.
-inline constexpr QRgb kBlue = qRgb(fourier::kDarkBlue.r, fourier::kDarkBlue.g, fourier::kDarkBlue.b);
+inline constexpr QRgb kBlue = qRgb(fourier::kCurveColour.r, fourier::kCurveColour.g, fourier::kCurveColour.b);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 

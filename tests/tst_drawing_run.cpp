@@ -30,7 +30,7 @@ PlotOp penReset(int area)
 
 PlotOp lineTo(int area, double i, double y)
 {
-    return {area, PlotOp::LineTo, 0, 0, float(i), float(y), kDarkBlue};
+    return {area, PlotOp::LineTo, 0, 0, float(i), float(y), kCurveColour};
 }
 
 std::vector<PlotOp> lineOps(const std::vector<PlotOp>& log, int area)

@@ -1,5 +1,6 @@
 #include "export_support.h"
-#include "pictures.h"
+#include "failing_rename.h"
+#include "picture_files.h"
 #include "recording_area.h"
 #include "samples.h"
 #include "save_file.h"
@@ -339,7 +340,8 @@ private slots:
             kPictureFileTypes.begin(), kPictureFileTypes.end(), [&](const FileType& t) { return format == t.suffix; });
         QTemporaryDir dir;
         const QString file = dir.filePath("sheet." + format);
-        QVERIFY(saveFile(nullptr, file, pictureBytes(sheet, kPictureFormats[type - kPictureFileTypes.begin()])));
+        QVERIFY(saveFile(
+            nullptr, file, pictureBytes(sheet, kPictureTypes[std::size_t(type - kPictureFileTypes.begin())].format)));
         const SheetLayout layout = layOut(sheet);
         const QImage rendering = rendered(file, format, layout.size.toSize());
         // A PDF page is measured in points, which may round up by a pixel.
@@ -508,6 +510,55 @@ private slots:
         QCOMPARE(saveFailureMessage("/home/schule/fourier.svg", EDQUOT),
             "\u201E/home/schule/fourier.svg\u201C konnte nicht gespeichert werden:\n"
             "Ihr Speicherkontingent ist aufgebraucht.");
+    }
+
+    void commitFailures_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<QString>("cause"); // the message's second line
+        const QString diskFull = QStringLiteral("Auf dem Datentr\u00E4ger ist kein Platz mehr frei.");
+        const QString quota = QStringLiteral("Ihr Speicherkontingent ist aufgebraucht.");
+        QTest::newRow("disk full, new file") << ENOSPC << false << diskFull;
+        QTest::newRow("disk full, over a file") << ENOSPC << true << diskFull;
+        QTest::newRow("quota, new file") << EDQUOT << false << quota;
+        QTest::newRow("quota, over a file") << EDQUOT << true << quota;
+    }
+
+    // The file is written, but its last step, taking the name, fails: one
+    // message says why, the file there before stays as it was (or there is
+    // none), and the written copy is not left behind.
+    void commitFailures()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, replacing);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("fourier.svg");
+        const QByteArray old("die Datei von vorher");
+        if (replacing) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        QString message;
+        whenShown([&message](QWidget* shown) {
+            if (auto* box = qobject_cast<QMessageBox*>(shown))
+                message = box->text();
+        });
+        failRenamesOnto(QFile::encodeName(path), error);
+        const auto renameAgain = qScopeGuard([] { failRenamesOnto({}, 0); });
+        const bool saved = saveFile(nullptr, path, pictureBytes(sheetAfter(5, true), PictureFormat::Svg));
+
+        QVERIFY(!saved);
+        QCOMPARE(message, QString("\u201E%1\u201C konnte nicht gespeichert werden:\n%2").arg(path, cause));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+        if (replacing) {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), old);
+        }
     }
 
     void saveReplaces_data()

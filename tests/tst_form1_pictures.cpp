@@ -1,9 +1,10 @@
 #include "descriptions.h"
 #include "export_support.h"
 #include "form_support.h"
-#include "pictures.h"
+#include "picture_files.h"
 #include "plot_box.h"
 #include "plot_menus.h"
+#include "program.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -123,6 +124,7 @@ Written writtenIn(const QString& file)
 class TestForm1Pictures : public QObject {
     Q_OBJECT
 
+    const QTemporaryDir qtSettings;
     std::unique_ptr<Form1> form;
 
     PlotBox* box(int picture) const { return picture == 1 ? form->Picture1 : form->Picture2; }
@@ -201,6 +203,9 @@ class TestForm1Pictures : public QObject {
     }
 
 private slots:
+    // As the program's start does.
+    void initTestCase() { keepQtSettingsIn(qtSettings.path()); }
+
     void init()
     {
         form = std::make_unique<Form1>();

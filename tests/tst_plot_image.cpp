@@ -122,7 +122,7 @@ private slots:
         QFETCH(QList<int>, rows);
         PlotImage area;
         prepare(area, dpr);
-        area.Line(-50, 0, 50, 0, kDarkBlue);
+        area.Line(-50, 0, 50, 0, kCurveColour);
         QCOMPARE(area.lineWidth(), rows.size());
         QCOMPARE(rowsHolding(area.image(), kBlue), rows);
         QCOMPARE(countPixels(area.image(), kBlue), area.image().width() * int(rows.size()));
@@ -165,7 +165,7 @@ private slots:
         PlotImage area;
         area.setSurface(QSize(6, 6), dpr);
         area.Scale(0, 0, 6, 6);
-        area.Line(float(segment.x1()), float(segment.y1()), float(segment.x2()), float(segment.y2()), kDarkBlue);
+        area.Line(float(segment.x1()), float(segment.y1()), float(segment.x2()), float(segment.y2()), kCurveColour);
         while (pixels.size() < area.image().height())
             pixels << QString(area.image().width(), '.');
         QStringList drawn;
@@ -184,7 +184,7 @@ private slots:
         prepare(area);
         area.PSet(-50, 0);
         QCOMPARE(area.pen(), QPointF(-50, 0));
-        area.Line(-40, 20, kDarkBlue);
+        area.Line(-40, 20, kCurveColour);
         QCOMPARE(area.pen(), QPointF(-40, 20));
         QCOMPARE(area.image().pixel(0, 86), kBlue);
         QCOMPARE(area.image().pixel(area.pixelAt(-40, 20)), kBlue);
@@ -252,7 +252,7 @@ private slots:
     {
         PlotImage area;
         prepare(area);
-        area.Line(-50, 0, 50, 0, kDarkBlue);
+        area.Line(-50, 0, 50, 0, kCurveColour);
         area.setSurface(kSurface, 2.0);
         QCOMPARE(area.image().size(), kSurface * 2);
         QCOMPARE(area.image().devicePixelRatio(), 2.0);
@@ -281,13 +281,13 @@ private slots:
         PaintWatcher watcher(painted);
         shown.box.installEventFilter(&watcher);
 
-        shown.box.area().Line(-50, 0, 50, 0, kDarkBlue);
+        shown.box.area().Line(-50, 0, 50, 0, kCurveColour);
         shown.box.showChanges();
         QTRY_COMPARE(painted.size(), 1);
         const QPoint inside = shown.box.contentsRect().topLeft();
         QCOMPARE(painted.front(), QRect(inside + QPoint(0, 86), QSize(kSurface.width(), 1)));
 
-        shown.box.area().Line(-50, 0, 50, 0, kDarkBlue);
+        shown.box.area().Line(-50, 0, 50, 0, kCurveColour);
         shown.box.showChanges();
         QTest::qWait(50);
         QCOMPARE(painted.size(), 1);

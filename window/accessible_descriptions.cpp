@@ -1,13 +1,10 @@
 #include "accessible_descriptions.h"
 
 #include "descriptions.h"
-#include "form1.h"
 #include "form1_layout.h"
 #include "plot_box.h"
 
 #include <QRadioButton>
-
-#include <string_view>
 
 namespace {
 
@@ -21,22 +18,21 @@ void describe(QWidget* control, const QString& description)
 
 } // namespace
 
-void describeOptions(Form1& form)
+void describeOptions(std::span<QRadioButton* const> options)
 {
-    // "mit     ????" keeps the fifth term to itself: a puzzle for the class.
-    // The caption as written says so, whatever its translation shows.
+    // An option that keeps its formula to itself keeps it from a screen
+    // reader too, whatever its caption's translation shows.
     std::size_t o = 0;
     for (const ControlRow& row : kControls) {
         if (row.kind != ControlKind::OptionButton)
             continue;
-        const bool namesFormula = std::string_view(row.caption).find('?') == std::string_view::npos;
-        describe(form.Options[o], fourier::optionDescription(int(o), namesFormula));
+        describe(options[o], fourier::optionDescription(int(o), !row.keepsFormula));
         ++o;
     }
 }
 
-void describePlotAreas(Form1& form)
+void describePlotAreas(const PlotAreas& areas, const fourier::Shown& shown)
 {
-    describe(form.Picture2, fourier::componentsDescription(form.shown().run));
-    describe(form.Picture1, fourier::sumDescription(form.shown()));
+    describe(areas.components, fourier::componentsDescription(shown.run));
+    describe(areas.sum, fourier::sumDescription(shown));
 }

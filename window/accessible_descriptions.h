@@ -1,8 +1,13 @@
 #pragma once
 
-class Form1;
+#include "plot_areas.h"
+#include "shown.h"
+
+#include <span>
+
+class QRadioButton;
 
 // What a screen reader is told beyond a control's name: the formula each
-// option stands for, and what each plot area shows now.
-void describeOptions(Form1& form);
-void describePlotAreas(Form1& form);
+// option (Option1 ... Option7) stands for, and what each plot area shows now.
+void describeOptions(std::span<QRadioButton* const> options);
+void describePlotAreas(const PlotAreas& areas, const fourier::Shown& shown);

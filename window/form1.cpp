@@ -2,6 +2,7 @@
 
 #include "accessible_descriptions.h"
 #include "build_up_show.h"
+#include "descriptions.h"
 #include "drawing_run.h"
 #include "form1_keys.h"
 #include "form1_layout.h"
@@ -22,7 +23,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,53 +50,15 @@ QFont captionFont(double points, double factor = 1.0)
     return font;
 }
 
-const ControlRow& rowNamed(std::string_view name)
+// Keeps `control` in the field of its row's name, of those given.
+template <class T>
+T* keep(const ControlRow& row, T* control, std::initializer_list<std::pair<std::string_view, T**>> fields)
 {
-    return *std::find_if(
-        kControls.begin(), kControls.end(), [name](const ControlRow& row) { return row.name == name; });
-}
-
-QWidget* makeControl(const ControlRow& row, QWidget* parent)
-{
-    const QString caption = row.caption ? QCoreApplication::translate("Form1", row.caption) : QString();
-    switch (row.kind) {
-    case ControlKind::Label:
-        return new QLabel(caption, parent);
-    case ControlKind::PictureBox:
-        return new PlotBox(parent);
-    case ControlKind::OptionButton:
-        return new QRadioButton(caption, parent);
-    case ControlKind::CommandButton: {
-        auto* button = new QPushButton(caption, parent);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
+    for (const auto& [name, field] : fields) {
+        if (name == row.name)
+            *field = control;
     }
-    }
-    return nullptr;
-}
-
-template <class T> constexpr ControlKind kKindOf = ControlKind::Label;
-template <> constexpr ControlKind kKindOf<PlotBox> = ControlKind::PictureBox;
-template <> constexpr ControlKind kKindOf<QRadioButton> = ControlKind::OptionButton;
-template <> constexpr ControlKind kKindOf<QPushButton> = ControlKind::CommandButton;
-
-// The name of a row of the control table, checked when the window is compiled:
-// a name that is not in the table, or names a control of another kind, does
-// not compile.
-template <class T> struct RowName {
-    consteval RowName(const char* rowName)
-        : name(rowName)
-    {
-        if (!hasControl(name, kKindOf<T>))
-            throw "the control table has no such row of this kind";
-    }
-    const char* name;
-};
-
-template <class T> T* control(const QWidget* form, RowName<T> row)
-{
-    return form->findChild<T*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly);
+    return control;
 }
 
 constexpr auto kOptionRows = std::count_if(
@@ -107,7 +72,7 @@ Form1::Form1(QWidget* parent)
 {
     setWindowTitle(tr(kTitle) + QString::fromUtf8(kCredit));
     setWindowIcon(programIcon());
-    setFont(captionFont(kWindowFontPoints));
+    setFont(windowFont());
     setGeometry(pixelRect(kClientLeftTwips, kClientTopTwips, kClientWidthTwips, kClientHeightTwips));
     setMinimumSize(kClientSize);
     buildControls();
@@ -152,9 +117,12 @@ Form1::Form1(QWidget* parent)
         connect(option, &QRadioButton::clicked, m_show, &BuildUpShow::stop);
     }
     connect(Command1, &QPushButton::clicked, m_show, &BuildUpShow::stop);
-    wirePlotMenus(*this, *m_sound);
-    describeOptions(*this);
-    describePlotAreas(*this);
+    wirePlotMenus(
+        {this, plotAreas(), [this](const std::vector<const PlotBox*>& boxes) { return sheetOf(*this, boxes); },
+            [this] { return optionStates(); }, [this]() -> SoundActions& { return *m_sound; },
+            [this] { showBuildUp(); }, [this] { escape(); }, [this] { showHelp(); }, [this] { toggleFullScreen(); }});
+    describeOptions(Options);
+    describePlotAreas(plotAreas(), m_shown);
 
     // Paint means the window system asking for the window to be drawn again
     // (first showing, uncovering, restoring), which reaches the native
@@ -168,8 +136,9 @@ Form1::Form1(QWidget* parent)
 void Form1::buildControls()
 {
     std::vector<std::pair<int, QWidget*>> focusChain;
+    std::size_t option = 0;
     for (const ControlRow& row : kControls) {
-        QWidget* control = makeControl(row, this);
+        QWidget* control = makeControl(row, option);
         m_controls.push_back(control);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setGeometry(pixelRect(row));
@@ -182,26 +151,41 @@ void Form1::buildControls()
             focusChain.emplace_back(row.focusOrder, control);
     }
 
-    Picture1 = control<PlotBox>(this, "Picture1");
-    Picture2 = control<PlotBox>(this, "Picture2");
-    Label1 = control<QLabel>(this, "Label1");
-    Label3 = control<QLabel>(this, "Label3");
-    Command1 = control<QPushButton>(this, "Command1");
-    Command3 = control<QPushButton>(this, "Command3");
-    // The option buttons in the table's order are Option1 ... Option7.
-    std::size_t option = 0;
-    for (const ControlRow& row : kControls) {
-        if (row.kind == ControlKind::OptionButton)
-            Options[option++] = findChild<QRadioButton*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly);
-    }
-
     // A screen reader names each plot area after its heading.
-    Picture2->setAccessibleName(Label1->text());
-    Picture1->setAccessibleName(Label3->text());
+    for (std::size_t r = 0; r < kControls.size(); ++r) {
+        if (kControls[r].heading == nullptr)
+            continue;
+        const auto* box = static_cast<PlotBox*>(m_controls[r]);
+        const auto* heading
+            = static_cast<QLabel*>(m_controls[std::size_t(findRow(kControls[r].heading) - kControls.begin())]);
+        m_headings[box] = heading;
+        m_controls[r]->setAccessibleName(heading->text());
+    }
 
     std::sort(focusChain.begin(), focusChain.end());
     for (std::size_t k = 1; k < focusChain.size(); ++k)
         setTabOrder(focusChain[k - 1].second, focusChain[k].second);
+}
+
+// The option buttons in the table's order are Option1 ... Option7.
+QWidget* Form1::makeControl(const ControlRow& row, std::size_t& option)
+{
+    const QString caption = row.caption ? QCoreApplication::translate("Form1", row.caption) : QString();
+    switch (row.kind) {
+    case ControlKind::Label:
+        return keep(row, new QLabel(caption, this), {{"Label1", &Label1}, {"Label3", &Label3}});
+    case ControlKind::PictureBox:
+        return keep(row, new PlotBox(this), {{"Picture1", &Picture1}, {"Picture2", &Picture2}});
+    case ControlKind::OptionButton:
+        return Options.at(option++) = new QRadioButton(caption, this);
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(caption, this);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return keep(row, button, {{"Command1", &Command1}, {"Command3", &Command3}});
+    }
+    }
+    return nullptr;
 }
 
 // The whole content, enlarged as far as the window allows and centred: the
@@ -241,7 +225,12 @@ void Form1::enlargeContent()
 
 QFont Form1::headingFont() const
 {
-    return captionFont(rowNamed("Label1").fontPoints);
+    return captionFont(findRow("Label1")->fontPoints);
+}
+
+QFont Form1::windowFont()
+{
+    return captionFont(kWindowFontPoints);
 }
 
 void Form1::showBuildUp()
@@ -330,7 +319,25 @@ void Form1::setShown(const fourier::Shown& shown)
     if (shown == m_shown)
         return;
     m_shown = shown;
-    describePlotAreas(*this);
+    describePlotAreas(plotAreas(), m_shown);
     Picture1->redrawScaled();
     Picture2->redrawScaled();
+}
+
+Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
+{
+    const std::optional<fourier::OptionStates>& run = form.shown().run;
+    Sheet sheet;
+    for (const PlotBox* box : boxes) {
+        const bool sum = box == form.Picture1;
+        sheet.panels.push_back({sum ? Sheet::Area::Picture1 : Sheet::Area::Picture2, form.m_headings.at(box)->text(),
+            box->area().image(), sum ? fourier::sumLine(run) : fourier::componentsLine(run)});
+    }
+    sheet.font = form.headingFont();
+    sheet.shown = form.shown();
+    const bool both = boxes.size() > 1;
+    sheet.fileStem = fourier::pictureFileStem(run,
+        both ? fourier::PictureContent::Both
+             : (boxes.front() == form.Picture1 ? fourier::PictureContent::Sum : fourier::PictureContent::Components));
+    return sheet;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "form1_layout.h"
+#include "plot_areas.h"
+#include "sheet.h"
 #include "shown.h"
 #include "term_count.h"
 
@@ -8,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <vector>
 
 class BuildUpShow;
@@ -40,6 +43,8 @@ public:
     const fourier::Shown& shown() const { return m_shown; }
     // The headings' font at the window's normal size, for what is taken away.
     QFont headingFont() const;
+    // The window's own font, which most of its captions have, at its normal size.
+    static QFont windowFont();
     // How the content is enlarged to fill the window now.
     const LayoutScale& layoutScale() const { return m_scale; }
 
@@ -58,7 +63,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes);
+
     void buildControls();
+    QWidget* makeControl(const ControlRow& row, std::size_t& option);
     void enlargeContent();
 
     void Form1_Load();
@@ -67,8 +75,10 @@ private:
     void Command3_Click();
 
     void setShown(const fourier::Shown& shown);
+    PlotAreas plotAreas() const { return {Picture2, Picture1}; }
     fourier::Shown m_shown;
     std::vector<QWidget*> m_controls; // in the control table's order
+    std::map<const PlotBox*, const QLabel*> m_headings; // each plot area's
     ScaledStyle* m_style = nullptr;
     LayoutScale m_scale;
     SoundActions* m_sound = nullptr;
@@ -76,3 +86,7 @@ private:
     bool m_showSteps = false; // the show, not the user, is choosing an option
     QPointer<QDialog> m_help;
 };
+
+// The plot areas as they are taken away, top to bottom, each under its
+// heading, with what they show now.
+Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes);

@@ -23,6 +23,8 @@ struct ControlRow {
     int height;
     double fontPoints;
     int focusOrder;
+    const char* heading = nullptr; // a picture box's: the label above it, which names it
+    bool keepsFormula = false; // an option whose caption keeps its term's formula to itself, a puzzle for the class
 };
 
 inline constexpr int kTwipsPerPixel = 15; // at 96 dots per inch
@@ -34,9 +36,9 @@ inline constexpr double kWindowFontPoints = 13.5;
 
 inline constexpr auto kControls = std::to_array<ControlRow>({
     {"Label1", ControlKind::Label, QT_TRANSLATE_NOOP("Form1", "Die Schwingungen"), 240, 120, 2412, 252, 9.75, 4},
-    {"Picture2", ControlKind::PictureBox, nullptr, 360, 360, 6732, 2652, 8.25, 3},
+    {"Picture2", ControlKind::PictureBox, nullptr, 360, 360, 6732, 2652, 8.25, 3, "Label1"},
     {"Label3", ControlKind::Label, QT_TRANSLATE_NOOP("Form1", "DIE ÜBERLAGERUNG:"), 240, 3240, 3372, 252, 9.75, 5},
-    {"Picture1", ControlKind::PictureBox, nullptr, 360, 3600, 6732, 2652, 8.25, 0},
+    {"Picture1", ControlKind::PictureBox, nullptr, 360, 3600, 6732, 2652, 8.25, 0, "Label3"},
     {"Option1", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "nur  sin(x)"), 7560, 360, 2772, 372,
         kWindowFontPoints, 6},
     {"Option2", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit   - (1/3)² sin(3x)"), 7560, 840, 2772, 372,
@@ -46,7 +48,7 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {"Option4", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit   - (1/7)² sin(7x)"), 7560, 1800, 2772, 372,
         kWindowFontPoints, 9},
     {"Option5", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit     ????"), 7560, 2280, 2892, 372,
-        kWindowFontPoints, 10},
+        kWindowFontPoints, 10, nullptr, true},
     {"Option6", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "15 Terme"), 7560, 3600, 2772, 372,
         kWindowFontPoints, 11},
     {"Option7", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "30 Terme"), 7560, 4080, 2892, 372,
@@ -56,13 +58,18 @@ inline constexpr auto kControls = std::to_array<ControlRow>({
     {"Command3", ControlKind::CommandButton, QT_TRANSLATE_NOOP("Form1", "&Exit"), 9720, 6600, 732, 372, 12.0, 2},
 });
 
-// Whether the table has a row of that name and kind; the window checks the
-// names it looks up with this when it is compiled.
-constexpr bool hasControl(std::string_view name, ControlKind kind)
+// The row of that name; the table's end where there is none.
+constexpr const ControlRow* findRow(std::string_view name)
 {
-    return std::any_of(kControls.begin(), kControls.end(),
-        [&](const ControlRow& row) { return row.name == name && row.kind == kind; });
+    return std::find_if(kControls.begin(), kControls.end(), [name](const ControlRow& row) { return row.name == name; });
 }
+
+// Every picture box is headed by a label of the table.
+static_assert(std::all_of(kControls.begin(), kControls.end(), [](const ControlRow& row) {
+    return (row.kind == ControlKind::PictureBox) == (row.heading != nullptr)
+        && (row.heading == nullptr
+            || (findRow(row.heading) != kControls.end() && findRow(row.heading)->kind == ControlKind::Label));
+}));
 
 constexpr int twipsToPixels(int twips)
 {

@@ -1,7 +1,6 @@
 #include "plot_menus.h"
 
 #include "descriptions.h"
-#include "form1.h"
 #include "pictures.h"
 #include "plot_box.h"
 #include "sound_actions.h"
@@ -10,20 +9,22 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenu>
 #include <QShortcut>
 
 #include <array>
 #include <map>
+#include <memory>
 
 namespace {
 
 // What an entry acts on: the area whose menu it is, or both for a shortcut.
 struct Target {
-    Form1& form;
+    const PlotMenuTarget& window;
     const std::vector<const PlotBox*>& boxes;
-    SoundActions& sound;
+
+    Sheet sheet() const { return window.sheetOf(boxes); }
+    int chosenTerms() const { return fourier::termCount(window.chosen()); }
 };
 
 // Which plot areas' menus hold an entry.
@@ -45,57 +46,40 @@ struct MenuEntry {
     void (*act)(const Target& target);
 };
 
-int chosenTerms(const Form1& form)
-{
-    return fourier::termCount(form.optionStates());
-}
-
 constexpr const char* kShowBuildUp = QT_TRANSLATE_NOOP("PlotMenus", "Aufbau zeigen");
 
 // The sum is heard for the chosen option, so that a class can hear a choice
 // before it is drawn; the upper area's sound is the build-up.
 constexpr std::array<MenuEntry, 13> kMenuEntries{{
     {QT_TRANSLATE_NOOP("PlotMenus", "Bild kopieren"), {QKeySequence::Copy, {}}, Both,
-        [](const Target& t) { copyPicture(sheetOf(t.form, t.boxes)); }},
+        [](const Target& t) { copyPicture(t.sheet()); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Bild speichern unter \u2026"), {QKeySequence::Save, {}}, Both,
-        [](const Target& t) { savePictureAs(&t.form, sheetOf(t.form, t.boxes)); }},
+        [](const Target& t) { savePictureAs(t.window.window, t.sheet()); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Drucken \u2026"), {QKeySequence::Print, {}}, Both,
-        [](const Target& t) { printPicture(&t.form, sheetOf(t.form, t.boxes)); }},
+        [](const Target& t) { printPicture(t.window.window, t.sheet()); }},
     {nullptr, {}, Both, nullptr},
     {kShowBuildUp, {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F5)}, Both,
-        [](const Target& t) { t.form.showBuildUp(); }},
+        [](const Target& t) { t.window.showBuildUp(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Summe anh\u00f6ren"), {QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_H}, Lower,
-        [](const Target& t) { t.sound.playSum(chosenTerms(t.form)); }},
-    {QT_TRANSLATE_NOOP("PlotMenus", "Aufbau anh\u00f6ren"), {}, Both, [](const Target& t) { t.sound.playBuildUp(); }},
+        [](const Target& t) { t.window.sound().playSum(t.chosenTerms()); }},
+    {QT_TRANSLATE_NOOP("PlotMenus", "Aufbau anh\u00f6ren"), {}, Both,
+        [](const Target& t) { t.window.sound().playBuildUp(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Ton speichern unter \u2026"), {}, Lower,
         [](const Target& t) {
-            t.sound.saveSumAs(
-                chosenTerms(t.form), fourier::pictureFileStem(t.form.optionStates(), fourier::PictureContent::Sum));
+            t.window.sound().saveSumAs(
+                t.chosenTerms(), fourier::pictureFileStem(t.window.chosen(), fourier::PictureContent::Sum));
         }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Ton speichern unter \u2026"), {}, Upper,
-        [](const Target& t) { t.sound.saveBuildUpAs(); }},
+        [](const Target& t) { t.window.sound().saveBuildUpAs(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Ton und Aufbau anhalten, sonst Vollbild verlassen"),
         {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Escape)}, InNoMenu,
-        [](const Target& t) { t.form.escape(); }},
+        [](const Target& t) { t.window.escape(); }},
     {nullptr, {}, Both, nullptr},
     {QT_TRANSLATE_NOOP("PlotMenus", "Hilfe \u2026"), {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F1)}, Both,
-        [](const Target& t) { t.form.showHelp(); }},
+        [](const Target& t) { t.window.showHelp(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Vollbild ein oder aus"), {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F11)},
-        InNoMenu, [](const Target& t) { t.form.toggleFullScreen(); }},
+        InNoMenu, [](const Target& t) { t.window.toggleFullScreen(); }},
 }};
-
-const QLabel* headingOf(const Form1& form, const PlotBox* box)
-{
-    return box == form.Picture1 ? form.Label3 : form.Label1;
-}
-
-// What a sheet of these plot areas shows.
-fourier::PictureContent contentOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
-{
-    if (boxes.size() > 1)
-        return fourier::PictureContent::Both;
-    return boxes.front() == form.Picture1 ? fourier::PictureContent::Sum : fourier::PictureContent::Components;
-}
 
 // X11 sends the Menu key on as a context menu request, but leaves Shift+F10 alone.
 void openMenuOnShiftF10(PlotBox* box)
@@ -157,47 +141,34 @@ void openMenu(PlotBox* box, QPoint at, const MenuItems& items)
 
 } // namespace
 
-Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
+void wirePlotMenus(const PlotMenuTarget& target)
 {
-    const std::optional<fourier::OptionStates>& run = form.shown().run;
-    Sheet sheet;
-    for (const PlotBox* box : boxes) {
-        const bool sum = box == form.Picture1;
-        sheet.panels.push_back({sum ? Sheet::Area::Picture1 : Sheet::Area::Picture2, headingOf(form, box)->text(),
-            box->area().image(), sum ? fourier::sumLine(run) : fourier::componentsLine(run)});
-    }
-    sheet.font = form.headingFont();
-    sheet.shown = form.shown();
-    sheet.fileStem = fourier::pictureFileStem(run, contentOf(form, boxes));
-    return sheet;
-}
-
-void wirePlotMenus(Form1& form, SoundActions& sound)
-{
-    const std::vector<const PlotBox*> both{form.Picture2, form.Picture1};
+    // Kept as long as the window, whose actions call on it.
+    const auto window = std::make_shared<const PlotMenuTarget>(target);
+    const std::vector<const PlotBox*> both{target.areas.components, target.areas.sum};
     std::map<PlotBox*, MenuItems> menus;
     for (const MenuEntry& entry : kMenuEntries) {
         const QKeySequence shortcut = shortcutOf(entry);
-        for (PlotBox* box : {form.Picture2, form.Picture1}) {
-            if ((entry.areas & (box == form.Picture2 ? Upper : Lower)) == 0)
+        for (PlotBox* box : {target.areas.components, target.areas.sum}) {
+            if ((entry.areas & (box == target.areas.components ? Upper : Lower)) == 0)
                 continue;
             QAction* action = actionFor(entry, box);
             if (entry.act != nullptr) {
-                QObject::connect(action, &QAction::triggered, &form, [&form, &sound, box, act = entry.act] {
+                QObject::connect(action, &QAction::triggered, target.window, [window, box, act = entry.act] {
                     const std::vector<const PlotBox*> boxes{box};
-                    act({form, boxes, sound});
+                    act({*window, boxes});
                 });
             }
             box->addAction(action);
             menus[box].emplace_back(action, shortcut);
         }
         if (!shortcut.isEmpty()) {
-            QAction* action = actionFor(entry, &form);
+            QAction* action = actionFor(entry, target.window);
             action->setShortcut(shortcut);
-            QObject::connect(action, &QAction::triggered, &form, [&form, &sound, both, act = entry.act] {
-                act({form, both, sound});
+            QObject::connect(action, &QAction::triggered, target.window, [window, both, act = entry.act] {
+                act({*window, both});
             });
-            form.addAction(action);
+            target.window->addAction(action);
         }
     }
     for (auto& menu : menus) {

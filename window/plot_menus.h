@@ -1,24 +1,40 @@
 #pragma once
 
+#include "plot_areas.h"
 #include "sheet.h"
+#include "term_count.h"
 
 #include <QKeySequence>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
-class Form1;
 class PlotBox;
+class QWidget;
 class SoundActions;
 
-// The plot areas as they are taken away, top to bottom, with what they show now.
-Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes);
+// What the menus and shortcuts act on: the window and its plot areas, and
+// what they take from the window when they act.
+struct PlotMenuTarget {
+    QWidget* window;
+    PlotAreas areas;
+    // The plot areas as they are taken away, top to bottom, with what they show now.
+    std::function<Sheet(const std::vector<const PlotBox*>& boxes)> sheetOf;
+    // The option buttons' states now.
+    std::function<fourier::OptionStates()> chosen;
+    std::function<SoundActions&()> sound;
+    std::function<void()> showBuildUp;
+    std::function<void()> escape;
+    std::function<void()> showHelp;
+    std::function<void()> toggleFullScreen;
+};
 
 // Each plot area's context menu (right click, the Menu key, Shift+F10) acts
 // on that area; the window's shortcuts act on both.
-void wirePlotMenus(Form1& form, SoundActions& sound);
+void wirePlotMenus(const PlotMenuTarget& target);
 
 // The window's shortcuts and what each does, in the menus' order.
 std::vector<std::pair<QKeySequence, QString>> windowShortcuts();

@@ -7,8 +7,16 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
+
+void keepQtSettingsIn(const QString& folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
 
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
@@ -19,9 +27,10 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
     QApplication app(argc, argv);
     language.install(app);
 
-    // Resolving a font here costs no more than at the first paint, where it
-    // would happen anyway. Without any font file the family comes back empty.
-    if (QFontInfo(QApplication::font()).family().isEmpty()) {
+    // Resolving the window's own font here costs no more than at the first
+    // paint, where it would happen anyway. Without any font file the family
+    // comes back empty.
+    if (QFontInfo(Form1::windowFont()).family().isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", kProgramName,
             qUtf8Printable(QCoreApplication::translate(
                 "StartupGuard", "kann keinen Text zeigen: es sind keine Schriften installiert.")));
@@ -33,6 +42,8 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
         return kUsageExitCode;
 
     QGuiApplication::setDesktopFileName(QStringLiteral(FOURIER_APP_ID));
+    const QTemporaryDir qtSettings;
+    keepQtSettingsIn(qtSettings.path());
     Form1 form;
     if (line->fullScreen)
         form.showFullScreen();

@@ -8,9 +8,7 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -21,16 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Qt's own file dialog keeps its history and last folder in the user's
-// settings. The program keeps nothing from one run to the next, so for this
-// run those settings live in a folder that goes when the program ends.
-void keepDialogSettingsForThisRun()
-{
-    static QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-}
 
 // The folder of the file last chosen in this run; empty before the first.
 QString& lastFolder()
@@ -135,7 +123,6 @@ void rememberFolderOf(const QString& file)
 std::optional<SaveChoice> chooseSaveFile(
     QWidget* parent, const QString& title, const QString& fileStem, std::span<const FileType> types)
 {
-    keepDialogSettingsForThisRun();
     QStringList filters;
     for (const FileType& type : types)
         filters << QCoreApplication::translate("FileTypes", type.filter);

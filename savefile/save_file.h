@@ -31,8 +31,7 @@ void rememberFolderOf(const QString& file);
 // Asks for a file to save to, in the desktop's file dialog: the types on
 // offer (the first one chosen), a proposed name from fileStem in the
 // starting folder. A name without a suffix gets the chosen type's before
-// the dialog asks whether to replace a file. Nothing the dialog learns (its
-// history, the last folder) outlives the program. Empty if the user cancels.
+// the dialog asks whether to replace a file. Empty if the user cancels.
 std::optional<SaveChoice> chooseSaveFile(
     QWidget* parent, const QString& title, const QString& fileStem, std::span<const FileType> types);
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "save_file.h"
+#include "sheet.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <array>
+
+class QMimeData;
+class QPrinter;
+
+// The sheet in the formats it is taken away in.
+enum class PictureFormat { Png, Svg, Pdf };
+
+struct PictureType {
+    PictureFormat format;
+    FileType file;
+};
+
+// The file dialog offers them in this order.
+inline constexpr std::array<PictureType, 3> kPictureTypes{{
+    {PictureFormat::Svg, {"svg", QT_TRANSLATE_NOOP("FileTypes", "SVG-Vektorgrafik (*.svg)")}},
+    {PictureFormat::Pdf, {"pdf", QT_TRANSLATE_NOOP("FileTypes", "PDF-Dokument (*.pdf)")}},
+    {PictureFormat::Png, {"png", QT_TRANSLATE_NOOP("FileTypes", "PNG-Bild (*.png)")}},
+}};
+
+// The same, as the file dialog takes them.
+inline constexpr auto kPictureFileTypes = [] {
+    std::array<FileType, kPictureTypes.size()> types{};
+    std::transform(
+        kPictureTypes.begin(), kPictureTypes.end(), types.begin(), [](const PictureType& type) { return type.file; });
+    return types;
+}();
+
+// The file's contents: PNG holds the kept pixels; SVG and PDF are vector
+// drawings the size of the sheet on a screen of 96 dots per inch.
+QByteArray pictureBytes(const Sheet& sheet, PictureFormat format);
+
+// PNG and SVG, for the clipboard.
+QMimeData* pictureMimeData(const Sheet& sheet);
+
+// Prints the sheet on one page, fitted to it; false if the printer could not start.
+bool printSheet(const Sheet& sheet, QPrinter& printer);
