@@ -209,7 +209,8 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << 0 << "fourier-synthese 1.0\n"
                                    << "";
         QTest::newRow("--version after Qt's options")
-            << QStringList{"-style", "fusion", "--version"} << QStringList{} << 0 << "fourier-synthese 1.0\n" << "";
+            << QStringList{"-style", "fusion", "--version"} << QStringList{} << 0 << "fourier-synthese 1.0\n"
+            << "";
         // Qt takes its own options out first: only what is left is named.
         QTest::newRow("unknown argument")
             << QStringList{"-platform", "offscreen", "--full-screen", "--fullscreen"} << QStringList{} << 2 << ""

@@ -22,12 +22,12 @@ QString usage(const ProgramLanguage& language)
 {
     const auto said = [&](const char* text) { return language.translate("CommandLine", text); };
     return said(QT_TRANSLATE_NOOP("CommandLine",
-               "Aufruf: %1 [%2] [Qt-Optionen]\n"
-               "Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung überlagern.\n"
-               "\n"
-               "  %2  öffnet das Fenster bildschirmfüllend, den Inhalt vergrößert (für den Beamer)\n"
-               "  %3         zeigt diese Hilfe\n"
-               "  %4      zeigt die Version\n"))
+                    "Aufruf: %1 [%2] [Qt-Optionen]\n"
+                    "Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung überlagern.\n"
+                    "\n"
+                    "  %2  öffnet das Fenster bildschirmfüllend, den Inhalt vergrößert (für den Beamer)\n"
+                    "  %3         zeigt diese Hilfe\n"
+                    "  %4      zeigt die Version\n"))
         .arg(QLatin1String(kProgramName), QLatin1String(kFullScreenOption), QLatin1String(kHelpOption),
             QLatin1String(kVersionOption));
 }
@@ -58,8 +58,8 @@ std::optional<CommandLine> readCommandLine(const QStringList& arguments, const P
             continue;
         }
         const QString sentence = language.translate("CommandLine", kUnknownArgument);
-        std::fprintf(stderr, "%s: %s\n", kProgramName,
-            qUtf8Printable(sentence.arg(argument, QLatin1String(kHelpOption))));
+        std::fprintf(
+            stderr, "%s: %s\n", kProgramName, qUtf8Printable(sentence.arg(argument, QLatin1String(kHelpOption))));
         return std::nullopt;
     }
     return line;
