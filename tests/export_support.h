@@ -17,23 +17,22 @@
 
 namespace testsupport {
 
-// A sheet of both plot areas, upper first, after a drawing run with `option`
-// (none: before any run), with or without the axis line: the areas' images
-// are drawn the way the window draws them, at the given pixel density.
-inline Sheet sheetAfter(std::optional<int> option, bool axis, qreal dpr = 1.0)
+// A sheet of both plot areas, upper first, after "Darstellen" with the
+// option that sums `terms` terms (none: before any run), with or without the
+// axis line: the areas' images are drawn the way the window draws them, at
+// the given pixel density.
+inline Sheet sheetAfter(std::optional<int> terms, bool axis, qreal dpr = 1.0)
 {
-    PlotImage picture1;
-    PlotImage picture2;
-    prepare(picture1, dpr);
-    prepare(picture2, dpr);
+    PreparedPictures pictures(dpr);
     Sheet sheet;
-    if (option)
-        sheet.shown.run = only(*option);
+    if (terms)
+        sheet.shown.run = only(*terms);
     sheet.shown.axis = axis;
-    fourier::replay(sheet.shown, picture1, picture2);
-    sheet.panels = {{Sheet::Area::Picture2, QStringLiteral("Die Schwingungen"), picture2.image(),
+    fourier::replay(sheet.shown, pictures.picture1, pictures.picture2);
+    sheet.panels = {{Sheet::Area::Picture2, QStringLiteral("Die Schwingungen"), pictures.picture2.image(),
                         QStringLiteral("Teilschwingungen")},
-        {Sheet::Area::Picture1, QStringLiteral("DIE \u00DCBERLAGERUNG:"), picture1.image(), QStringLiteral("Summe")}};
+        {Sheet::Area::Picture1, QStringLiteral("DIE \u00DCBERLAGERUNG:"), pictures.picture1.image(),
+            QStringLiteral("Summe")}};
     return sheet;
 }
 

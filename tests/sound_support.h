@@ -24,10 +24,15 @@ namespace testsupport {
 // Tones, as computed or as recorded from a sound server.
 using Tone = std::span<const std::int16_t>;
 
+// What the class hears, written out: every sum's fundamental at 220 Hz, and
+// every sound's peak at 16384, half of full scale (-6 dBFS).
+inline constexpr int kPitchHz = 220;
+inline constexpr int kPeakLevel = 16384;
+
 // The shortest stretch of samples that holds whole periods of the tone's
 // fundamental (11 periods of 220 Hz at 48 kHz): over a multiple of it each
 // harmonic has a bin of its own, with nothing leaking from the others.
-inline constexpr int kWholePeriods = fourier::kToneRate / std::gcd(fourier::kToneRate, fourier::kToneFrequency);
+inline constexpr int kWholePeriods = fourier::kToneRate / std::gcd(fourier::kToneRate, kPitchHz);
 
 // The longest stretch of whole periods from the start of the tone, at most
 // maxSamples long.
@@ -62,13 +67,13 @@ inline std::complex<double> goertzel(Tone tone, double frequency)
 // which starts anywhere, reads the same as the samples themselves.
 inline std::vector<double> harmonics(Tone tone, int maxM)
 {
-    const std::complex<double> first = goertzel(tone, fourier::kToneFrequency);
+    const std::complex<double> first = goertzel(tone, kPitchHz);
     // A sine delayed by d: first = |first| (-i) e^(-i w d).
     const std::complex<double> delay = first / std::abs(first) * std::complex<double>(0, 1);
     std::vector<double> a(std::size_t(maxM) + 1);
     for (int m = 1; m <= maxM; ++m) {
         const std::complex<double> sine = std::pow(delay, m) * std::complex<double>(0, -1);
-        const std::complex<double> x = goertzel(tone, double(m) * fourier::kToneFrequency);
+        const std::complex<double> x = goertzel(tone, double(m) * kPitchHz);
         a[std::size_t(m)] = (x * std::conj(sine)).real() / std::abs(first);
     }
     return a;
@@ -99,7 +104,7 @@ inline QStringList harmonicMismatches(Tone tone, int n, double tolerance)
         if (std::abs(a[std::size_t(m)] - expected) > allowed)
             mismatches << QStringLiteral("harmonic %1 (%2 Hz): %3, expected %4")
                               .arg(m)
-                              .arg(m * fourier::kToneFrequency)
+                              .arg(m * kPitchHz)
                               .arg(a[std::size_t(m)], 0, 'g', 6)
                               .arg(expected, 0, 'g', 6);
     }
@@ -118,7 +123,7 @@ inline int peakOf(Tone tone)
 // hundredth of the level the tones are made at. Empty for silence.
 inline Tone soundedPart(Tone tone)
 {
-    const int threshold = int(fourier::kTonePeak * fourier::kToneFullScale / 100);
+    const int threshold = kPeakLevel / 100;
     const auto loud = [threshold](std::int16_t x) { return std::abs(int(x)) > threshold; };
     const auto first = std::find_if(tone.begin(), tone.end(), loud);
     if (first == tone.end())

@@ -96,8 +96,8 @@ private slots:
     // Ctrl+H: the sum of the chosen option, while nothing on screen changes.
     void sumHeard()
     {
-        constexpr int kOption = 4;
-        form->Options[kOption]->setChecked(true);
+        constexpr int kTerms = 5;
+        optionFor(*form, kTerms)->setChecked(true);
         form->Command1->click();
         const auto before = pictures();
 
@@ -107,7 +107,7 @@ private slots:
         const Tone heard = soundedPart(recorded);
         QVERIFY2(std::abs(heardMilliseconds(heard) - kSumMilliseconds) <= kSlackMilliseconds,
             qPrintable(QString("heard for %1 ms").arg(heardMilliseconds(heard))));
-        const QStringList mismatches = mismatchesOfSum(heard, kTermCounts[kOption]);
+        const QStringList mismatches = mismatchesOfSum(heard, kTerms);
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("; ")));
         QVERIFY(pictures() == before);
     }
@@ -162,7 +162,7 @@ private slots:
                 qPrintable(
                     QString("picture %1 at %2 ms, its sound from %3 to %4 ms").arg(k + 1).arg(at).arg(start).arg(end)));
         }
-        QVERIFY(form->Options[steps - 1]->isChecked());
+        QCOMPARE(chosenTerms(*form), kTermCounts.back());
     }
 
     // Escape silences the sound at once, and the window goes on as before.
@@ -181,20 +181,20 @@ private slots:
     void noOutput()
     {
         QTemporaryDir nowhere;
-        const QByteArray server = qgetenv("PULSE_SERVER");
-        qputenv("PULSE_SERVER", "unix:" + nowhere.filePath("native").toLocal8Bit());
-        QString message;
-        whenShown([&message](QWidget* shown) {
-            if (auto* box = qobject_cast<QMessageBox*>(shown))
-                message = box->text();
-        });
-        QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
-        QTRY_COMPARE(message, "Keine Tonausgabe gefunden.");
-        qputenv("PULSE_SERVER", server);
+        {
+            const EnvironmentOverride noServer("PULSE_SERVER", "unix:" + nowhere.filePath("native").toLocal8Bit());
+            QString message;
+            whenShown([&message](QWidget* shown) {
+                if (auto* box = qobject_cast<QMessageBox*>(shown))
+                    message = box->text();
+            });
+            QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+            QTRY_COMPARE(message, "Keine Tonausgabe gefunden.");
+        }
 
-        form->Options[2]->setChecked(true);
+        optionFor(*form, 3)->setChecked(true);
         QTest::mouseClick(form->Command1, Qt::LeftButton);
-        QCOMPARE(form->Picture1->area().image(), referencePictures(2).first);
+        QCOMPARE(form->Picture1->area().image(), referencePictures(3).first);
     }
 
     // "Ton speichern unter …" saves what that area's menu plays: the sum of
@@ -211,21 +211,31 @@ private slots:
     {
         QFETCH(int, picture);
         QFETCH(QString, proposed);
-        form->Options[2]->setChecked(true);
+        optionFor(*form, 3)->setChecked(true);
         QTemporaryDir folder;
         const QString file = folder.filePath("ton.wav");
         QString offered;
+        // What went wrong in the dialog, which runs in a loop of its own.
+        QString problem = QStringLiteral("no dialog came");
         whenShown([&](QWidget* shown) {
             auto* dialog = qobject_cast<QFileDialog*>(shown);
-            QVERIFY(dialog);
+            if (dialog == nullptr) {
+                problem = QStringLiteral("a %1 came, not a file dialog").arg(shown->metaObject()->className());
+                return;
+            }
             offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-            QVERIFY(typeFileName(dialog, file));
+            if (!typeFileName(dialog, file)) {
+                problem = QStringLiteral("the file dialog has no field for the name");
+                return;
+            }
+            problem.clear();
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QAction* entry
             = menuEntry(picture == 1 ? form->Picture1 : form->Picture2, QString::fromUtf8("Ton speichern unter …"));
         QVERIFY(entry);
         entry->trigger();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
         QCOMPARE(offered, proposed);
         QFile saved(file);
