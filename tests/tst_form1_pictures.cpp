@@ -22,6 +22,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <functional>
+#include <optional>
+
 using namespace fourier;
 using namespace testsupport;
 
@@ -82,6 +85,24 @@ QString proposedFile(QWidget* dialog)
     }
     QMetaObject::invokeMethod(dialog, "accept");
     return true;
+}
+
+// How many pixels a part of a rendering and a picture scaled to its size
+// disagree on: ink in one, paper in the other.
+int inkMisses(const QImage& rendering, const QImage& picture)
+{
+    const QImage scaled = picture.scaled(rendering.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    int misses = 0;
+    for (int y = 0; y < rendering.height(); ++y) {
+        for (int x = 0; x < rendering.width(); ++x)
+            misses += inked(rendering.pixel(x, y)) != inked(scaled.pixel(x, y));
+    }
+    return misses;
+}
+
+QString pdfInfo(const QString& file)
+{
+    return QString::fromUtf8(outputOf("pdfinfo", {file}));
 }
 
 // What a saved SVG or PDF file says: its title, and its lines of text from top to bottom.
@@ -167,6 +188,28 @@ class TestForm1Pictures : public QObject {
         auto accepted = std::make_shared<bool>(false);
         whenShown([accepted, file](QWidget* shown) { *accepted = acceptFile(shown, file); });
         return choose(picture, entry) && *accepted;
+    }
+
+    // Prints both pictures through the print dialog into a PDF file, as the
+    // user does; `spoil`, if any, runs once the dialog has taken the file,
+    // before the printing begins. The message the print leaves, if any.
+    QString printInto(const QString& file, const std::function<void()>& spoil = {})
+    {
+        auto message = std::make_shared<QString>();
+        auto accepted = std::make_shared<bool>(false);
+        whenShown([message, accepted, file, spoil](QWidget* dialog) {
+            whenShown([message](QWidget* shown) {
+                if (auto* box = qobject_cast<QMessageBox*>(shown))
+                    *message = box->text();
+            });
+            *accepted = acceptFile(dialog, file);
+            if (spoil)
+                spoil();
+        });
+        const bool chosen = choose(0, kPrint);
+        // A message comes before the entry returns: none has come now.
+        forgetWhenShown();
+        return chosen && *accepted ? *message : QStringLiteral("no print dialog took the file");
     }
 
     // "Darstellen" with the option that sums `terms` terms.
@@ -345,7 +388,8 @@ private slots:
         QCOMPARE(entries, menu);
         QVERIFY(menuAt.intersects(QRect(area->mapToGlobal(QPoint()), area->size())));
         const QImage copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
-        QCOMPARE(copied, sheetImage(sheetOf(*form, {area})));
+        const QString misfit = picturesMisfit(copied, {area->area().image()}, false);
+        QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
         QVERIFY(state() == before);
     }
 
@@ -382,16 +426,17 @@ private slots:
         const QKeyCombination pressed = QKeySequence(key)[0];
         QTest::keyClick(form->windowHandle(), pressed.key(), pressed.keyboardModifiers());
 
-        const Sheet both = sheetOf(*form, {form->Picture2, form->Picture1});
         if (key == QKeySequence::Copy) {
             const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-            QCOMPARE(qvariant_cast<QImage>(copied->imageData()), sheetImage(both));
-            QCOMPARE(copied->data("image/svg+xml"), pictureBytes(both, PictureFormat::Svg));
+            const QList<QImage> kept{form->Picture2->area().image(), form->Picture1->area().image()};
+            const QString pixelsMisfit
+                = picturesMisfit(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32), kept, false);
+            QVERIFY2(pixelsMisfit.isEmpty(), qPrintable(pixelsMisfit));
             // The vector drawing, made anew from what the window shows, shows it.
-            const SheetLayout layout = layOut(both);
-            const QImage drawn = renderedSvg(copied->data("image/svg+xml"), layout.size.toSize());
-            QVERIFY(sameDrawing(form->Picture2->area().image(), drawn, layout.pictures[0].topLeft().toPoint()));
-            QVERIFY(sameDrawing(form->Picture1->area().image(), drawn, layout.pictures[1].topLeft().toPoint()));
+            const QByteArray svg = copied->data("image/svg+xml");
+            const QImage drawn = renderedSvg(svg, QSvgRenderer(svg).viewBoxF().size().toSize());
+            const QString drawingMisfit = picturesMisfit(drawn, kept, true);
+            QVERIFY2(drawingMisfit.isEmpty(), qPrintable(drawingMisfit));
         } else if (key == QKeySequence::Save) {
             QTRY_COMPARE(dialog, "QFileDialog");
             QCOMPARE(fileName, "fourier-15-terme.svg");
@@ -582,6 +627,116 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder.filePath("fehlt")));
     }
 
+    void takenAwaySheet_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"saved as png", "saved as svg", "saved as pdf", "copied as an image", "copied as svg",
+                 "printed"})
+            QTest::newRow(how) << QString(how);
+    }
+
+    // However both pictures are taken away, a user finds the upper one under
+    // its heading, then the lower one under its, then the line saying what
+    // each shows, all on the sheet; and the pictures are those the screen
+    // shows: read back from the file or the clipboard, not from the window.
+    void takenAwaySheet()
+    {
+        QFETCH(QString, how);
+        darstellenAndRepaint(15);
+        form->Command1->setFocus(); // no focus line over the pictures
+        const QImage upper = shownOnScreen(form->Picture2);
+        const QImage lower = shownOnScreen(form->Picture1);
+        QTemporaryDir folder;
+        QImage rendering;
+        std::optional<QList<TextLine>> lines; // none for pixels alone
+        enum { Pixels, Drawing, Scaled } kind = Drawing;
+        const auto readSvg = [&](const QByteArray& svg) {
+            rendering = renderedSvg(svg, QSvgRenderer(svg).viewBoxF().size().toSize());
+            lines = svgLines(svg);
+        };
+        if (how.startsWith("saved")) {
+            const QString format = how.section(' ', 2);
+            const QString file = folder.filePath("blatt." + format);
+            QVERIFY(takeAwayInto(0, kSave, file));
+            QFile saved(file);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            if (format == "png") {
+                rendering = QImage::fromData(saved.readAll(), "PNG");
+                kind = Pixels;
+            } else if (format == "svg") {
+                readSvg(saved.readAll());
+            } else {
+                rendering = pdfPage(file, 96);
+                lines = pdfLines(file, 96);
+            }
+        } else if (how.startsWith("copied")) {
+            QVERIFY(choose(0, "Bild kopieren"));
+            const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+            QVERIFY(copied != nullptr);
+            if (how.endsWith("image")) {
+                rendering = qvariant_cast<QImage>(copied->imageData());
+                kind = Pixels;
+            } else {
+                readSvg(copied->data("image/svg+xml"));
+            }
+        } else {
+            const QString file = folder.filePath("gedruckt.pdf");
+            QCOMPARE(printInto(file), QString());
+            rendering = pdfPage(file, 96);
+            lines = pdfLines(file, 96);
+            kind = Scaled; // fitted to the page
+        }
+        QVERIFY(!rendering.isNull());
+        rendering = rendering.convertToFormat(QImage::Format_RGB32);
+
+        const QList<QRect> pictures = framedPictures(rendering);
+        const QStringList expected = lines
+            ? QStringList{"Die Schwingungen", "[picture]", "DIE \u00DCBERLAGERUNG:", "[picture]",
+                  "die ersten 7 Teilschwingungen", "Summe der ersten 15 Terme"}
+            : QStringList{"[text]", "[picture]", "[text]", "[picture]", "[text]", "[text]"};
+        QCOMPARE(sheetOrder(rendering, pictures, lines), expected);
+        if (kind != Scaled) {
+            const QString misfit = picturesMisfit(rendering, {upper, lower}, kind == Drawing);
+            QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+            return;
+        }
+        // Fitted to the page, each is nearer to its own picture than to the other.
+        for (qsizetype k = 0; k < 2; ++k) {
+            const QImage taken = rendering.copy(pictures[k]);
+            QVERIFY(inkMisses(taken, k == 0 ? upper : lower) < inkMisses(taken, k == 0 ? lower : upper));
+        }
+    }
+
+    // A print that goes through leaves no message; one the printer does not
+    // take says so.
+    void printOutcome_data()
+    {
+        QTest::addColumn<bool>("spoilt");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("printed") << false << "";
+        QTest::newRow("not taken") << true << "Der Drucker hat das Bild nicht angenommen.";
+    }
+
+    void printOutcome()
+    {
+        QFETCH(bool, spoilt);
+        QFETCH(QString, message);
+        darstellenAndRepaint(15);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("gedruckt.pdf");
+        // Where the file is to go, a folder takes its place: no printer can write there.
+        bool folderTookIt = false;
+        const auto takeThePlace = [file, &folderTookIt] {
+            QFile::remove(file);
+            folderTookIt = QDir().mkdir(file);
+        };
+        QCOMPARE(printInto(file, spoilt ? std::function<void()>(takeThePlace) : std::function<void()>()), message);
+        QCOMPARE(folderTookIt, spoilt);
+        QCOMPARE(QFileInfo(file).isFile(), !spoilt);
+        if (!spoilt)
+            QVERIFY(pdfInfo(file).contains(QRegularExpression("Pages: +1\n")));
+    }
+
     // Another program gets PNG and SVG from the clipboard after Ctrl+C.
     void clipboardOverX()
     {
@@ -589,7 +744,7 @@ private slots:
             QSKIP("needs the X server's clipboard");
         darstellen(15);
         QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
-        const Sheet both = sheetOf(*form, {form->Picture2, form->Picture1});
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
 
         const QList<QByteArray> targets
             = runOnX("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"}).split('\n');
@@ -597,9 +752,12 @@ private slots:
         QVERIFY(targets.contains("image/svg+xml"));
         const QImage png
             = QImage::fromData(runOnX("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
-        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), sheetImage(both));
-        QCOMPARE(runOnX("xclip", {"-selection", "clipboard", "-t", "image/svg+xml", "-o"}),
-            pictureBytes(both, PictureFormat::Svg));
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
+            qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(runOnX("xclip", {"-selection", "clipboard", "-t", "image/svg+xml", "-o"}), copied->data("image/svg+xml"));
+        const QString misfit = picturesMisfit(png.convertToFormat(QImage::Format_RGB32),
+            {form->Picture2->area().image(), form->Picture1->area().image()}, false);
+        QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     }
 };
 

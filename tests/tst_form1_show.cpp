@@ -127,8 +127,10 @@ private slots:
         QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied != nullptr && copied->hasImage());
-        QCOMPARE(
-            qvariant_cast<QImage>(copied->imageData()), sheetImage(sheetOf(*form, {form->Picture2, form->Picture1})));
+        const QString misfit
+            = picturesMisfit(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
+                {form->Picture2->area().image(), form->Picture1->area().image()}, false);
+        QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     }
 
     // F1 or the menu entry: one help, which names every key, beside the
