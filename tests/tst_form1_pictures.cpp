@@ -190,10 +190,10 @@ class TestForm1Pictures : public QObject {
         return choose(picture, entry) && *accepted;
     }
 
-    // Prints both pictures through the print dialog into a PDF file, as the
-    // user does; `spoil`, if any, runs once the dialog has taken the file,
-    // before the printing begins. The message the print leaves, if any.
-    QString printInto(const QString& file, const std::function<void()>& spoil = {})
+    // Prints a picture (0: both) through the print dialog into a PDF file, as
+    // the user does; `spoil`, if any, runs once the dialog has taken the
+    // file, before the printing begins. The message the print leaves, if any.
+    QString printInto(int picture, const QString& file, const std::function<void()>& spoil = {})
     {
         auto message = std::make_shared<QString>();
         auto accepted = std::make_shared<bool>(false);
@@ -206,7 +206,7 @@ class TestForm1Pictures : public QObject {
             if (spoil)
                 spoil();
         });
-        const bool chosen = choose(0, kPrint);
+        const bool chosen = choose(picture, kPrint);
         // A message comes before the entry returns: none has come now.
         forgetWhenShown();
         return chosen && *accepted ? *message : QStringLiteral("no print dialog took the file");
@@ -563,8 +563,8 @@ private slots:
         darstellenAndRepaint(15);
         QTemporaryDir folder;
         const QString file = folder.filePath("gedruckt.pdf");
-        QVERIFY(takeAwayInto(picture, kPrint, file));
-        QTRY_VERIFY(QFileInfo(file).size() > 0);
+        QCOMPARE(printInto(picture, file), QString());
+        QVERIFY(QFileInfo(file).size() > 0);
         const Written written = writtenIn(file);
         QCOMPARE(written.title, title);
         QCOMPARE(written.lines, lines);
@@ -596,8 +596,8 @@ private slots:
             QCOMPARE(folderOf(picture, entry), home.filePath("anderswo"));
 
         QVERIFY(QDir(home.path()).mkdir("drucke"));
-        QVERIFY(takeAwayInto(0, kPrint, home.filePath("drucke/blatt.pdf")));
-        QTRY_VERIFY(QFileInfo(home.filePath("drucke/blatt.pdf")).size() > 0);
+        QCOMPARE(printInto(0, home.filePath("drucke/blatt.pdf")), QString());
+        QVERIFY(QFileInfo(home.filePath("drucke/blatt.pdf")).size() > 0);
         QCOMPARE(folderOf(1, kSave), home.filePath("drucke"));
 
         // A folder gone since: the pictures folder again.
@@ -681,7 +681,7 @@ private slots:
             }
         } else {
             const QString file = folder.filePath("gedruckt.pdf");
-            QCOMPARE(printInto(file), QString());
+            QCOMPARE(printInto(0, file), QString());
             rendering = pdfPage(file, 96);
             lines = pdfLines(file, 96);
             kind = Scaled; // fitted to the page
@@ -730,7 +730,7 @@ private slots:
             QFile::remove(file);
             folderTookIt = QDir().mkdir(file);
         };
-        QCOMPARE(printInto(file, spoilt ? std::function<void()>(takeThePlace) : std::function<void()>()), message);
+        QCOMPARE(printInto(0, file, spoilt ? std::function<void()>(takeThePlace) : std::function<void()>()), message);
         QCOMPARE(folderTookIt, spoilt);
         QCOMPARE(QFileInfo(file).isFile(), !spoilt);
         if (!spoilt)
