@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -130,6 +131,24 @@ inline Tone soundedPart(Tone tone)
         return {};
     const auto last = std::find_if(tone.rbegin(), tone.rend(), loud).base();
     return {first, last};
+}
+
+// The samples of a WAV file as a player reads them: 16-bit mono PCM at
+// 48 kHz after a 44-byte header; none where the file is not that.
+inline std::optional<std::vector<std::int16_t>> wavSamples(const QByteArray& file)
+{
+    constexpr qsizetype kHeader = 44;
+    if (file.size() < kHeader)
+        return std::nullopt;
+    const auto field16 = [&file](qsizetype at) { return qFromLittleEndian<quint16>(file.constData() + at); };
+    const auto field32 = [&file](qsizetype at) { return qFromLittleEndian<quint32>(file.constData() + at); };
+    if (!file.startsWith("RIFF") || file.mid(8, 8) != "WAVEfmt " || field16(20) != 1 || field16(22) != 1
+        || field32(24) != 48000 || field16(34) != 16 || file.mid(36, 4) != "data"
+        || qsizetype(field32(40)) != file.size() - kHeader)
+        return std::nullopt;
+    std::vector<std::int16_t> samples(std::size_t(file.size() - kHeader) / 2);
+    qFromLittleEndian<std::int16_t>(file.constData() + kHeader, qsizetype(samples.size()), samples.data());
+    return samples;
 }
 
 // Records what the default sink of the sound server plays (its monitor), as

@@ -240,9 +240,20 @@ private slots:
         QCOMPARE(offered, proposed);
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
         const std::vector<std::uint8_t> expected = wavFile(picture == 1 ? sumTone(3) : buildUpTone());
-        QCOMPARE(
-            saved.readAll(), QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
+        QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
+        // As a player reads it: the sum of 3 terms, or each step of the
+        // build-up, at its pitch and its level.
+        const std::optional<std::vector<std::int16_t>> samples = wavSamples(bytes);
+        QVERIFY2(samples, "not 16-bit mono PCM at 48 kHz");
+        const std::vector<Tone> sounds = picture == 1 ? std::vector<Tone>{soundedPart(*samples)} : soundedSteps(*samples);
+        QCOMPARE(int(sounds.size()), picture == 1 ? 1 : int(kTermCounts.size()));
+        for (std::size_t k = 0; k < sounds.size(); ++k) {
+            const QStringList mismatches = mismatchesOfSum(sounds[k], picture == 1 ? 3 : kTermCounts[k]);
+            QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("; ")));
+            QVERIFY2(std::abs(peakOf(sounds[k]) - kPeakLevel) <= 1, qPrintable(QString::number(peakOf(sounds[k]))));
+        }
     }
 };
 
