@@ -133,8 +133,9 @@ private slots:
         QVERIFY(heard.size() > 100);
         QVERIFY(std::all_of(reportedPlays.begin(), reportedPlays.end(), [play](quint64 p) { return p == play; }));
         QVERIFY(std::is_sorted(heard.begin(), heard.end()));
-        // What the server holds at the end: less than a tenth of a second.
-        QVERIFY2(heard.back() > kSumSamples - kToneRate / 10 && heard.back() <= kSumSamples,
+        // What the server holds at the end: less than a quarter of a second,
+        // as it buffers 0.2 s ahead.
+        QVERIFY2(heard.back() > kSumSamples - kToneRate / 4 && heard.back() <= kSumSamples,
             qPrintable(QString::number(heard.back())));
         QVERIFY(!player.playing());
     }
