@@ -131,8 +131,8 @@ inline QList<TextLine> pdfLines(const QString& file, int dotsPerInch)
     const QString page = QString::fromUtf8(outputOf(QStringLiteral("pdftotext"),
         {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
             file, QStringLiteral("-")}));
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<TextLine> lines;
     for (auto match = word.globalMatch(page); match.hasNext();) {
         const QRegularExpressionMatch w = match.next();
@@ -181,8 +181,8 @@ inline QList<TextLine> svgLines(const QByteArray& svg)
 // A pixel of a picture's frame: grey, neither paper nor ink nor the curves' blue.
 inline bool framePixel(QRgb pixel)
 {
-    const int spread = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)})
-        - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    const int spread
+        = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
     return spread < 24 && qGray(pixel) > 80 && qGray(pixel) < 180;
 }
 
@@ -214,8 +214,8 @@ inline QList<QRect> framedPictures(const QImage& rendering)
     }
     QList<QRect> pictures;
     for (qsizetype k = 0; k + 1 < edges.size(); k += 2)
-        pictures.append(QRect(QPoint(edges[k].left + 1, edges[k].bottom + 1),
-            QPoint(edges[k].right - 1, edges[k + 1].top - 1)));
+        pictures.append(
+            QRect(QPoint(edges[k].left + 1, edges[k].bottom + 1), QPoint(edges[k].right - 1, edges[k + 1].top - 1)));
     return pictures;
 }
 
@@ -223,8 +223,8 @@ inline QList<QRect> framedPictures(const QImage& rendering)
 // picture as "[picture]", and each line of text as it reads, where the file
 // has text; a file of pixels alone shows "[text]" for each stretch of rows
 // with ink outside the pictures. Only what lies on the sheet counts.
-inline QStringList sheetOrder(const QImage& rendering, const QList<QRect>& pictures,
-    const std::optional<QList<TextLine>>& lines)
+inline QStringList sheetOrder(
+    const QImage& rendering, const QList<QRect>& pictures, const std::optional<QList<TextLine>>& lines)
 {
     struct Item {
         double y;
@@ -234,8 +234,8 @@ inline QStringList sheetOrder(const QImage& rendering, const QList<QRect>& pictu
     for (const QRect& picture : pictures)
         items.push_back({double(picture.center().y()), QStringLiteral("[picture]")});
     const auto inPictureOrFrame = [&pictures](int y) {
-        return std::any_of(pictures.begin(), pictures.end(),
-            [y](const QRect& p) { return y >= p.top() - 3 && y <= p.bottom() + 3; });
+        return std::any_of(
+            pictures.begin(), pictures.end(), [y](const QRect& p) { return y >= p.top() - 3 && y <= p.bottom() + 3; });
     };
     if (lines) {
         for (const TextLine& line : *lines) {

@@ -306,7 +306,8 @@ private slots:
         if (*seed == kDefaultSeed) {
             QFile stored(QStringLiteral(FOURIER_STORM_FINGERPRINT));
             if (qEnvironmentVariableIsSet(kWriteFingerprint)) {
-                QVERIFY2(stored.open(QIODevice::WriteOnly | QIODevice::Truncate) && stored.write(walked.toLatin1() + '\n') > 0,
+                QVERIFY2(stored.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                        && stored.write(walked.toLatin1() + '\n') > 0,
                     qPrintable(stored.fileName()));
                 qInfo("written to %s", qPrintable(stored.fileName()));
             } else {
@@ -315,7 +316,7 @@ private slots:
                 QVERIFY2(walked == expected,
                     qPrintable(QStringLiteral("the storm walked another way: fingerprint %1, %2 holds %3; where that "
                                               "is meant, %4=1 writes the new one")
-                            .arg(walked, stored.fileName(), expected, QLatin1String(kWriteFingerprint))));
+                                   .arg(walked, stored.fileName(), expected, QLatin1String(kWriteFingerprint))));
             }
         }
 

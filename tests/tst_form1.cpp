@@ -283,7 +283,8 @@ private slots:
         QTest::addColumn<int>("chosen"); // the terms of the option chosen
         QTest::addColumn<QStringList>("stops");
         QTest::newRow("1 term chosen") << 1 << QStringList{"Command1", "Command3", "Picture2", "Option1", "Picture1"};
-        QTest::newRow("15 terms chosen") << 15 << QStringList{"Command1", "Command3", "Picture2", "Option6", "Picture1"};
+        QTest::newRow("15 terms chosen") << 15
+                                         << QStringList{"Command1", "Command3", "Picture2", "Option6", "Picture1"};
     }
 
     void focusOrder()

@@ -429,8 +429,8 @@ private slots:
         if (key == QKeySequence::Copy) {
             const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
             const QList<QImage> kept{form->Picture2->area().image(), form->Picture1->area().image()};
-            const QString pixelsMisfit
-                = picturesMisfit(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32), kept, false);
+            const QString pixelsMisfit = picturesMisfit(
+                qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32), kept, false);
             QVERIFY2(pixelsMisfit.isEmpty(), qPrintable(pixelsMisfit));
             // The vector drawing, made anew from what the window shows, shows it.
             const QByteArray svg = copied->data("image/svg+xml");
@@ -630,8 +630,8 @@ private slots:
     void takenAwaySheet_data()
     {
         QTest::addColumn<QString>("how");
-        for (const char* how : {"saved as png", "saved as svg", "saved as pdf", "copied as an image", "copied as svg",
-                 "printed"})
+        for (const char* how :
+            {"saved as png", "saved as svg", "saved as pdf", "copied as an image", "copied as svg", "printed"})
             QTest::newRow(how) << QString(how);
     }
 
@@ -692,7 +692,7 @@ private slots:
         const QList<QRect> pictures = framedPictures(rendering);
         const QStringList expected = lines
             ? QStringList{"Die Schwingungen", "[picture]", "DIE \u00DCBERLAGERUNG:", "[picture]",
-                  "die ersten 7 Teilschwingungen", "Summe der ersten 15 Terme"}
+                "die ersten 7 Teilschwingungen", "Summe der ersten 15 Terme"}
             : QStringList{"[text]", "[picture]", "[text]", "[picture]", "[text]", "[text]"};
         QCOMPARE(sheetOrder(rendering, pictures, lines), expected);
         if (kind != Scaled) {
@@ -754,7 +754,8 @@ private slots:
             = QImage::fromData(runOnX("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
             qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(runOnX("xclip", {"-selection", "clipboard", "-t", "image/svg+xml", "-o"}), copied->data("image/svg+xml"));
+        QCOMPARE(
+            runOnX("xclip", {"-selection", "clipboard", "-t", "image/svg+xml", "-o"}), copied->data("image/svg+xml"));
         const QString misfit = picturesMisfit(png.convertToFormat(QImage::Format_RGB32),
             {form->Picture2->area().image(), form->Picture1->area().image()}, false);
         QVERIFY2(misfit.isEmpty(), qPrintable(misfit));

@@ -247,7 +247,8 @@ private slots:
         // build-up, at its pitch and its level.
         const std::optional<std::vector<std::int16_t>> samples = wavSamples(bytes);
         QVERIFY2(samples, "not 16-bit mono PCM at 48 kHz");
-        const std::vector<Tone> sounds = picture == 1 ? std::vector<Tone>{soundedPart(*samples)} : soundedSteps(*samples);
+        const std::vector<Tone> sounds
+            = picture == 1 ? std::vector<Tone>{soundedPart(*samples)} : soundedSteps(*samples);
         QCOMPARE(int(sounds.size()), picture == 1 ? 1 : int(kTermCounts.size()));
         for (std::size_t k = 0; k < sounds.size(); ++k) {
             const QStringList mismatches = mismatchesOfSum(sounds[k], picture == 1 ? 3 : kTermCounts[k]);

@@ -43,7 +43,8 @@ private slots:
         QCoreApplication::processEvents();
 
         // The options in turn, each by its term count.
-        const auto termsOfRun = [](int run) { return fourier::kTermCounts[std::size_t(run) % fourier::kTermCounts.size()]; };
+        const auto termsOfRun
+            = [](int run) { return fourier::kTermCounts[std::size_t(run) % fourier::kTermCounts.size()]; };
         std::map<int, std::pair<QImage, QImage>> firstPictures;
         long long afterWarmUp = 0;
         for (int run = 0; run < kRuns; ++run) {
