@@ -11,11 +11,11 @@
 #include <cstdio>
 
 using namespace fourier;
-using testsupport::prepare;
+using testsupport::PreparedPictures;
 
 namespace {
 
-constexpr OptionStates kThirtyTerms{false, false, false, false, false, false, true};
+constexpr int kTerms = 30;
 
 // The arithmetic of a 30-term run alone: seven components and the sum.
 void BM_Series(benchmark::State& state)
@@ -25,7 +25,7 @@ void BM_Series(benchmark::State& state)
         forEachSample([&](double i) {
             for (int c = 1; c <= kComponentCount; ++c)
                 acc += component(c, i);
-            acc += partialSum(30, i);
+            acc += partialSum(kTerms, i);
         });
         benchmark::DoNotOptimize(acc);
     }
@@ -35,27 +35,21 @@ BENCHMARK(BM_Series)->Unit(benchmark::kMicrosecond);
 // A whole 30-term run: computing and rasterising both areas.
 void BM_DrawingRun(benchmark::State& state)
 {
-    PlotImage picture1;
-    PlotImage picture2;
-    prepare(picture1);
-    prepare(picture2);
+    PreparedPictures pictures;
     for (auto _ : state) {
-        drawingRun(kThirtyTerms, picture1, picture2);
-        benchmark::DoNotOptimize(picture1.image().constBits());
+        pictures.darstellen(kTerms);
+        benchmark::DoNotOptimize(pictures.picture1.image().constBits());
     }
 }
 BENCHMARK(BM_DrawingRun)->Unit(benchmark::kMicrosecond);
 
 void firstRun()
 {
-    PlotImage picture1;
-    PlotImage picture2;
-    prepare(picture1);
-    prepare(picture2);
+    PreparedPictures pictures;
     const auto start = std::chrono::steady_clock::now();
-    drawingRun(kThirtyTerms, picture1, picture2);
+    pictures.darstellen(kTerms);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    std::printf("first 30-term drawing run after start: %.3f ms\n", took.count());
+    std::printf("first %d-term drawing run after start: %.3f ms\n", kTerms, took.count());
 }
 
 } // namespace

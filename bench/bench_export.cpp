@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int kThirtyTerms = 6;
+constexpr int kTerms = 30;
 
 void BM_Svg(benchmark::State& state)
 {
-    const Sheet sheet = testsupport::sheetAfter(kThirtyTerms, true);
+    const Sheet sheet = testsupport::sheetAfter(kTerms, true);
     for (auto _ : state)
         benchmark::DoNotOptimize(pictureBytes(sheet, PictureFormat::Svg));
 }
@@ -25,7 +25,7 @@ BENCHMARK(BM_Svg)->Unit(benchmark::kMillisecond);
 
 void BM_Pdf(benchmark::State& state)
 {
-    const Sheet sheet = testsupport::sheetAfter(kThirtyTerms, true);
+    const Sheet sheet = testsupport::sheetAfter(kTerms, true);
     for (auto _ : state)
         benchmark::DoNotOptimize(pictureBytes(sheet, PictureFormat::Pdf));
 }
@@ -33,7 +33,7 @@ BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
 
 void BM_CopyToClipboard(benchmark::State& state)
 {
-    const Sheet sheet = testsupport::sheetAfter(kThirtyTerms, true);
+    const Sheet sheet = testsupport::sheetAfter(kTerms, true);
     for (auto _ : state) {
         copyPicture(sheet);
         benchmark::DoNotOptimize(QGuiApplication::clipboard()->mimeData());

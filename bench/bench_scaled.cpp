@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "plot_box.h"
 #include "run_benchmarks.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QExposeEvent>
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
     Form1 form;
     form.show();
     form.resize(1920, 1080);
-    form.Options[6]->setChecked(true);
+    form.Options[testsupport::optionOf(30)]->setChecked(true);
     form.Command1->click();
     // The window system's repaint, which brings the axis back.
     QExposeEvent expose{QRegion(form.rect())};

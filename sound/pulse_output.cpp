@@ -8,9 +8,11 @@
 
 namespace {
 
-// What the server buffers ahead of the speaker: short, so that a stop is
-// heard at once.
-constexpr pa_usec_t kTargetLatency = 50 * PA_USEC_PER_MSEC;
+// What the server buffers ahead of the speaker: enough that a busy machine,
+// which may hold the player or the server up for some tens of milliseconds,
+// never leaves the speaker without samples (heard as a click and a jump in
+// the sound). A stop drops what is buffered, so it is heard at once all the same.
+constexpr pa_usec_t kTargetLatency = 200 * PA_USEC_PER_MSEC;
 
 class PulseOutput final : public fourier::AudioOutput {
 public:

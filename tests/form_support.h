@@ -43,18 +43,17 @@ inline int checkedCount(const Form1& form)
     return int(std::count_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); }));
 }
 
-// The first chosen option (0 ... 6); 7 if none is.
+// The first chosen option (0 for the first); kOptionCount if none is.
 inline int checkedOption(const Form1& form)
 {
     return int(std::find_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); })
         - form.Options.begin());
 }
 
-// The option that sums `terms` terms.
+// The option button that sums `terms` terms.
 inline QRadioButton* optionFor(const Form1& form, int terms)
 {
-    const auto at = std::find(fourier::kTermCounts.begin(), fourier::kTermCounts.end(), terms);
-    return at == fourier::kTermCounts.end() ? nullptr : form.Options[std::size_t(at - fourier::kTermCounts.begin())];
+    return form.Options[optionOf(terms)];
 }
 
 // The number of terms the chosen option sums; 0 if none is chosen.
@@ -79,7 +78,7 @@ inline void recordShownSteps(Form1& form, std::vector<ShownStep>& steps, QObject
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(&form.buildUpShow(), &BuildUpShow::stepShown, context, [&form, &steps, clock](int option) {
-        const auto [picture1, picture2] = referencePictures(option);
+        const auto [picture1, picture2] = referencePictures(fourier::kTermCounts[std::size_t(option)]);
         steps.push_back({option, checkedOption(form),
             form.Picture1->area().image() == picture1 && form.Picture2->area().image() == picture2, clock->elapsed()});
     });

@@ -1,11 +1,11 @@
 // Shows the window at its normal size and, for each case given, makes one
-// drawing run with the option (0 ... 6), draws the axis again where AXIS is
-// 1, and saves what the two plot areas then show on the screen as
-// OPTION-AXIS-picture1.png and OPTION-AXIS-picture2.png in FOLDER. Run with
+// drawing run with the option that sums TERMS terms, draws the axis again
+// where AXIS is 1, and saves what the two plot areas then show on the screen
+// as TERMS-AXIS-picture1.png and TERMS-AXIS-picture2.png in FOLDER. Run with
 // QT_SCALE_FACTOR set, it shows what Qt itself draws enlarged, for the tests
 // of the enlarged window to compare with.
 //
-//   scaled_reference FOLDER OPTION:AXIS ...
+//   scaled_reference FOLDER TERMS:AXIS ...
 #include "form_support.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
-        std::fprintf(stderr, "usage: scaled_reference FOLDER OPTION:AXIS ...\n");
+        std::fprintf(stderr, "usage: scaled_reference FOLDER TERMS:AXIS ...\n");
         return 2;
     }
     const QDir folder(arguments[1]);
@@ -30,8 +30,7 @@ int main(int argc, char** argv)
         return 1;
     form.Command1->setFocus(); // no focus line over the pictures
     for (const QString& row : arguments.mid(2)) {
-        const int option = row.section(':', 0, 0).toInt();
-        QTest::mouseClick(form.Options[std::size_t(option)], Qt::LeftButton);
+        QTest::mouseClick(optionFor(form, row.section(':', 0, 0).toInt()), Qt::LeftButton);
         QTest::mouseClick(form.Command1, Qt::LeftButton);
         if (row.section(':', 1, 1) == QLatin1String("1"))
             exposeFromWindowSystem(form);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,10 +25,15 @@ namespace testsupport {
 // Tones, as computed or as recorded from a sound server.
 using Tone = std::span<const std::int16_t>;
 
+// What the class hears, written out: every sum's fundamental at 220 Hz, and
+// every sound's peak at 16384, half of full scale (-6 dBFS).
+inline constexpr int kPitchHz = 220;
+inline constexpr int kPeakLevel = 16384;
+
 // The shortest stretch of samples that holds whole periods of the tone's
 // fundamental (11 periods of 220 Hz at 48 kHz): over a multiple of it each
 // harmonic has a bin of its own, with nothing leaking from the others.
-inline constexpr int kWholePeriods = fourier::kToneRate / std::gcd(fourier::kToneRate, fourier::kToneFrequency);
+inline constexpr int kWholePeriods = fourier::kToneRate / std::gcd(fourier::kToneRate, kPitchHz);
 
 // The longest stretch of whole periods from the start of the tone, at most
 // maxSamples long.
@@ -62,13 +68,13 @@ inline std::complex<double> goertzel(Tone tone, double frequency)
 // which starts anywhere, reads the same as the samples themselves.
 inline std::vector<double> harmonics(Tone tone, int maxM)
 {
-    const std::complex<double> first = goertzel(tone, fourier::kToneFrequency);
+    const std::complex<double> first = goertzel(tone, kPitchHz);
     // A sine delayed by d: first = |first| (-i) e^(-i w d).
     const std::complex<double> delay = first / std::abs(first) * std::complex<double>(0, 1);
     std::vector<double> a(std::size_t(maxM) + 1);
     for (int m = 1; m <= maxM; ++m) {
         const std::complex<double> sine = std::pow(delay, m) * std::complex<double>(0, -1);
-        const std::complex<double> x = goertzel(tone, double(m) * fourier::kToneFrequency);
+        const std::complex<double> x = goertzel(tone, double(m) * kPitchHz);
         a[std::size_t(m)] = (x * std::conj(sine)).real() / std::abs(first);
     }
     return a;
@@ -99,7 +105,7 @@ inline QStringList harmonicMismatches(Tone tone, int n, double tolerance)
         if (std::abs(a[std::size_t(m)] - expected) > allowed)
             mismatches << QStringLiteral("harmonic %1 (%2 Hz): %3, expected %4")
                               .arg(m)
-                              .arg(m * fourier::kToneFrequency)
+                              .arg(m * kPitchHz)
                               .arg(a[std::size_t(m)], 0, 'g', 6)
                               .arg(expected, 0, 'g', 6);
     }
@@ -118,13 +124,31 @@ inline int peakOf(Tone tone)
 // hundredth of the level the tones are made at. Empty for silence.
 inline Tone soundedPart(Tone tone)
 {
-    const int threshold = int(fourier::kTonePeak * fourier::kToneFullScale / 100);
+    const int threshold = kPeakLevel / 100;
     const auto loud = [threshold](std::int16_t x) { return std::abs(int(x)) > threshold; };
     const auto first = std::find_if(tone.begin(), tone.end(), loud);
     if (first == tone.end())
         return {};
     const auto last = std::find_if(tone.rbegin(), tone.rend(), loud).base();
     return {first, last};
+}
+
+// The samples of a WAV file as a player reads them: 16-bit mono PCM at
+// 48 kHz after a 44-byte header; none where the file is not that.
+inline std::optional<std::vector<std::int16_t>> wavSamples(const QByteArray& file)
+{
+    constexpr qsizetype kHeader = 44;
+    if (file.size() < kHeader)
+        return std::nullopt;
+    const auto field16 = [&file](qsizetype at) { return qFromLittleEndian<quint16>(file.constData() + at); };
+    const auto field32 = [&file](qsizetype at) { return qFromLittleEndian<quint32>(file.constData() + at); };
+    if (!file.startsWith("RIFF") || file.mid(8, 8) != "WAVEfmt " || field16(20) != 1 || field16(22) != 1
+        || field32(24) != 48000 || field16(34) != 16 || file.mid(36, 4) != "data"
+        || qsizetype(field32(40)) != file.size() - kHeader)
+        return std::nullopt;
+    std::vector<std::int16_t> samples(std::size_t(file.size() - kHeader) / 2);
+    qFromLittleEndian<std::int16_t>(file.constData() + kHeader, qsizetype(samples.size()), samples.data());
+    return samples;
 }
 
 // Records what the default sink of the sound server plays (its monitor), as

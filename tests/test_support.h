@@ -17,26 +17,42 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace testsupport {
 
-// The drawing colour as the images hold it.
-inline constexpr QRgb kBlue = qRgb(fourier::kCurveColour.r, fourier::kCurveColour.g, fourier::kCurveColour.b);
+// The curves' and the axis line's colour, #000080, as the drawing run hands
+// it over and as the images hold it.
+inline constexpr fourier::Rgb kExpectedCurveColour{0x00, 0x00, 0x80};
+inline constexpr QRgb kBlue = qRgb(kExpectedCurveColour.r, kExpectedCurveColour.g, kExpectedCurveColour.b);
 inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 
 // A plot area's drawing surface inside its border, in logical pixels.
 inline constexpr QSize kSurface(445, 173);
 
-// The option states with only the given option (0 ... 6) chosen.
-inline fourier::OptionStates only(int option)
+// Tests name an option by the terms it sums, as its caption does. The
+// option (0 for the first) that sums `terms` terms; a count no option sums
+// ends the test program at once, saying so, so that no test goes on with
+// another option than the one it means.
+inline std::size_t optionOf(int terms)
+{
+    const auto at = std::find(fourier::kTermCounts.begin(), fourier::kTermCounts.end(), terms);
+    if (at == fourier::kTermCounts.end())
+        qFatal("no option sums %d terms", terms);
+    return std::size_t(at - fourier::kTermCounts.begin());
+}
+
+// The option states with only the option that sums `terms` terms chosen.
+inline fourier::OptionStates only(int terms)
 {
     fourier::OptionStates states{};
-    states[std::size_t(option)] = true;
+    states[optionOf(terms)] = true;
     return states;
 }
 
@@ -47,17 +63,57 @@ inline void prepare(PlotImage& area, qreal dpr = 1.0)
     fourier::setPlotScale(area);
 }
 
-// What one drawing run with the given option leaves on two fresh plot areas:
-// picture1 and picture2.
-inline std::pair<QImage, QImage> referencePictures(int option, qreal dpr = 1.0)
+// The window's two plot areas as its start leaves them, at a pixel density.
+struct PreparedPictures {
+    PlotImage picture1; // lower: the sum
+    PlotImage picture2; // upper: the components
+
+    explicit PreparedPictures(qreal dpr = 1.0)
+    {
+        prepare(picture1, dpr);
+        prepare(picture2, dpr);
+    }
+
+    // "Darstellen" with the option that sums `terms` terms.
+    void darstellen(int terms) { fourier::drawingRun(only(terms), picture1, picture2); }
+};
+
+// What "Darstellen" with the option that sums `terms` terms leaves on two
+// fresh plot areas: picture1 and picture2.
+inline std::pair<QImage, QImage> referencePictures(int terms, qreal dpr = 1.0)
 {
-    PlotImage picture1;
-    PlotImage picture2;
-    prepare(picture1, dpr);
-    prepare(picture2, dpr);
-    fourier::drawingRun(only(option), picture1, picture2);
-    return {picture1.image(), picture2.image()};
+    PreparedPictures pictures(dpr);
+    pictures.darstellen(terms);
+    return {pictures.picture1.image(), pictures.picture2.image()};
 }
+
+// An environment variable set (or, with no value, unset) for as long as this
+// lives; then what was there before is back, also where a check fails on
+// the way, so that no later test runs with it.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const std::optional<QByteArray>& value)
+        : m_name(name)
+        , m_before(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
+    {
+        set(value);
+    }
+    ~EnvironmentOverride() { set(m_before); }
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+private:
+    void set(const std::optional<QByteArray>& value) const
+    {
+        if (value)
+            qputenv(m_name, *value);
+        else
+            qunsetenv(m_name);
+    }
+
+    const char* m_name;
+    std::optional<QByteArray> m_before;
+};
 
 // FNV-1a, 64 bit: one number that changes with any byte fed to it.
 inline constexpr std::uint64_t kFnvStart = 0xcbf29ce484222325ULL;

@@ -45,9 +45,8 @@ int main(int argc, char** argv)
     const Tone steady = wholePeriods(heard.subspan(heard.size() / 4), heard.size() / 2);
     const std::vector<double> a = harmonics(steady, 2 * n + 1);
     for (int m = 1; m <= 2 * n + 1; ++m)
-        std::printf("%5d Hz: %+.4f (the series: %+.4f)\n", m * fourier::kToneFrequency, a[std::size_t(m)],
-            seriesHarmonic(n, m));
-    const int expectedPeak = int(std::lround(fourier::kTonePeak * fourier::kToneFullScale));
+        std::printf("%5d Hz: %+.4f (the series: %+.4f)\n", m * kPitchHz, a[std::size_t(m)], seriesHarmonic(n, m));
+    const int expectedPeak = kPeakLevel;
     const int peak = peakOf(heard);
     std::printf("peak %d (%.2f dBFS)\n", peak, 20 * std::log10(double(peak) / fourier::kToneFullScale));
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 
 using namespace fourier;
 using testsupport::only;
@@ -65,33 +66,32 @@ private slots:
     // (its lines as it prints them).
     void sumFigures_data()
     {
-        QTest::addColumn<int>("option");
-        QTest::addColumn<QString>("highest");
-        QTest::addColumn<QString>("highestAt");
-        QTest::addColumn<QString>("lowest");
-        QTest::addColumn<QString>("lowestAt");
+        QTest::addColumn<int>("terms");
+        QTest::addColumn<QStringList>("figures"); // highest, where, lowest, where
         // clang-format off
-        QTest::newRow("1 term") << 0 << "1" << "minus drei halbe Pi und ein halbes Pi" << "\u22121" << "minus ein halbes Pi und drei halbe Pi";
-        QTest::newRow("2 terms") << 1 << "1,11" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,11" << "minus ein halbes Pi und drei halbe Pi";
-        QTest::newRow("3 terms") << 2 << "1,15" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,15" << "minus ein halbes Pi und drei halbe Pi";
-        QTest::newRow("4 terms") << 3 << "1,17" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,17" << "minus ein halbes Pi und drei halbe Pi";
-        QTest::newRow("5 terms") << 4 << "1,18" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,18" << "minus ein halbes Pi und drei halbe Pi";
-        QTest::newRow("15 terms") << 5 << "1,22" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,22" << "minus ein halbes Pi und drei halbe Pi";
-        QTest::newRow("30 terms") << 6 << "1,23" << "minus drei halbe Pi und ein halbes Pi" << "\u22121,23" << "minus ein halbes Pi und drei halbe Pi";
+        const std::map<int, QStringList> written{
+            {1, {"1", "minus drei halbe Pi und ein halbes Pi", "\u22121", "minus ein halbes Pi und drei halbe Pi"}},
+            {2, {"1,11", "minus drei halbe Pi und ein halbes Pi", "\u22121,11", "minus ein halbes Pi und drei halbe Pi"}},
+            {3, {"1,15", "minus drei halbe Pi und ein halbes Pi", "\u22121,15", "minus ein halbes Pi und drei halbe Pi"}},
+            {4, {"1,17", "minus drei halbe Pi und ein halbes Pi", "\u22121,17", "minus ein halbes Pi und drei halbe Pi"}},
+            {5, {"1,18", "minus drei halbe Pi und ein halbes Pi", "\u22121,18", "minus ein halbes Pi und drei halbe Pi"}},
+            {15, {"1,22", "minus drei halbe Pi und ein halbes Pi", "\u22121,22", "minus ein halbes Pi und drei halbe Pi"}},
+            {30, {"1,23", "minus drei halbe Pi und ein halbes Pi", "\u22121,23", "minus ein halbes Pi und drei halbe Pi"}},
+        };
         // clang-format on
+        for (const int n : kTermCounts)
+            QTest::addRow("%d terms", n) << n << (written.contains(n) ? written.at(n) : QStringList());
     }
 
     void sumFigures()
     {
-        QFETCH(int, option);
-        QFETCH(QString, highest);
-        QFETCH(QString, highestAt);
-        QFETCH(QString, lowest);
-        QFETCH(QString, lowestAt);
-        const QString description = sumDescription({only(option), false});
-        const QString figures = QString("h\u00F6chster Wert %1 bei x = %2, tiefster %3 bei x = %4")
-                                    .arg(highest, highestAt, lowest, lowestAt);
-        QVERIFY2(description.endsWith(figures), qPrintable(description));
+        QFETCH(int, terms);
+        QFETCH(QStringList, figures);
+        QVERIFY2(figures.size() == 4, "no figures written out for this option");
+        const QString description = sumDescription({only(terms), false});
+        const QString said = QString("h\u00F6chster Wert %1 bei x = %2, tiefster %3 bei x = %4")
+                                 .arg(figures[0], figures[1], figures[2], figures[3]);
+        QVERIFY2(description.endsWith(said), qPrintable(description));
     }
 
     // Every term peaks together where x is pi/2 (and dips at -pi/2), once
@@ -99,7 +99,7 @@ private slots:
     void sumFigureValues_data()
     {
         QTest::addColumn<int>("n");
-        for (int n : {1, 2, 5, 15, 30})
+        for (const int n : kTermCounts)
             QTest::addRow("%d terms", n) << n;
     }
 
@@ -145,14 +145,14 @@ private slots:
                                    << "noch nicht dargestellt"
                                    << "noch nicht dargestellt" << empty;
         QTest::newRow("one term")
-            << std::optional(only(0)) << false << "eine Teilschwingung: sin(x)"
+            << std::optional(only(1)) << false << "eine Teilschwingung: sin(x)"
             << "nur der erste Term, eine reine Sinusschwingung; h\u00F6chster Wert 1 bei x = minus drei halbe Pi und "
                "ein halbes Pi, tiefster \u22121 bei x = minus ein halbes Pi und drei halbe Pi"
             << "nur die erste Teilschwingung"
             << "nur der erste Term"
             << QStringList{"fourier-1-term", "fourier-1-term-schwingungen", "fourier-1-term-ueberlagerung"};
         QTest::newRow("two terms, axis back")
-            << std::optional(only(1)) << true << "2 Teilschwingungen: sin(x), minus ein Neuntel sin(3x)"
+            << std::optional(only(2)) << true << "2 Teilschwingungen: sin(x), minus ein Neuntel sin(3x)"
             << "Summe der ersten 2 Terme, n\u00E4hert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel "
                "liegt, etwa 1,23; h\u00F6chster Wert 1,11 bei x = minus drei halbe Pi und ein halbes Pi, tiefster "
                "\u22121,11 bei x = minus ein halbes Pi und drei halbe Pi; Achse sichtbar"
@@ -160,7 +160,7 @@ private slots:
             << "Summe der ersten 2 Terme"
             << QStringList{"fourier-2-terme", "fourier-2-terme-schwingungen", "fourier-2-terme-ueberlagerung"};
         QTest::newRow("15 terms, axis back")
-            << std::optional(only(5)) << true
+            << std::optional(only(15)) << true
             << "7 Teilschwingungen: sin(x), minus ein Neuntel sin(3x), ein F\u00FCnfundzwanzigstel sin(5x), minus ein "
                "Neunundvierzigstel sin(7x), ein Einundachtzigstel sin(9x), minus ein Hunderteinundzwanzigstel "
                "sin(11x), ein Hundertneunundsechzigstel sin(13x)"

@@ -6,7 +6,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace fourier;
+using testsupport::kExpectedCurveColour;
 using testsupport::only;
 
 namespace {
@@ -14,12 +17,16 @@ namespace {
 constexpr int kPicture1 = 1;
 constexpr int kPicture2 = 2;
 
-std::vector<PlotOp> record(int option)
+// The upper picture shows at most this many components.
+constexpr int kMostComponents = 7;
+
+// What "Darstellen" asks of the areas with the option that sums `terms` terms.
+std::vector<PlotOp> record(int terms)
 {
     std::vector<PlotOp> log;
     RecordingArea picture1(kPicture1, log);
     RecordingArea picture2(kPicture2, log);
-    drawingRun(only(option), picture1, picture2);
+    drawingRun(only(terms), picture1, picture2);
     return log;
 }
 
@@ -30,7 +37,7 @@ PlotOp penReset(int area)
 
 PlotOp lineTo(int area, double i, double y)
 {
-    return {area, PlotOp::LineTo, 0, 0, float(i), float(y), kCurveColour};
+    return {area, PlotOp::LineTo, 0, 0, float(i), float(y), kExpectedCurveColour};
 }
 
 std::vector<PlotOp> lineOps(const std::vector<PlotOp>& log, int area)
@@ -51,27 +58,20 @@ class TestDrawingRun : public QObject {
 private slots:
     void operations_data()
     {
-        QTest::addColumn<int>("option");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("components");
-        QTest::newRow("Option1") << 0 << 1 << 1;
-        QTest::newRow("Option2") << 1 << 2 << 2;
-        QTest::newRow("Option3") << 2 << 3 << 3;
-        QTest::newRow("Option4") << 3 << 4 << 4;
-        QTest::newRow("Option5") << 4 << 5 << 5;
-        QTest::newRow("Option6") << 5 << 15 << 7;
-        QTest::newRow("Option7") << 6 << 30 << 7;
+        for (const int n : kTermCounts)
+            QTest::addRow("%d terms", n) << n << std::min(n, kMostComponents);
     }
 
     // The whole sequence of plot operations, in order, with the values handed
     // over in single precision.
     void operations()
     {
-        QFETCH(int, option);
         QFETCH(int, n);
         QFETCH(int, components);
 
-        const std::vector<PlotOp> log = record(option);
+        const std::vector<PlotOp> log = record(n);
 
         const std::vector<double> samples = samplePositions();
         std::vector<PlotOp> expected{
@@ -98,7 +98,7 @@ private slots:
 
     void oneTermShowsTheSameCurveTwice()
     {
-        const std::vector<PlotOp> log = record(0);
+        const std::vector<PlotOp> log = record(1);
         std::vector<PlotOp> upper = lineOps(log, kPicture2);
         std::vector<PlotOp> lower = lineOps(log, kPicture1);
         for (PlotOp& op : upper)
@@ -108,8 +108,8 @@ private slots:
 
     void fifteenAndThirtyTermsShareTheirComponents()
     {
-        const std::vector<PlotOp> fifteen = record(5);
-        const std::vector<PlotOp> thirty = record(6);
+        const std::vector<PlotOp> fifteen = record(15);
+        const std::vector<PlotOp> thirty = record(30);
         QVERIFY(lineOps(fifteen, kPicture2) == lineOps(thirty, kPicture2));
         QVERIFY(lineOps(fifteen, kPicture1) != lineOps(thirty, kPicture1));
     }

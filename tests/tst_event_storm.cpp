@@ -2,6 +2,7 @@
 #include "plot_box.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +88,8 @@ public:
 
 private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
+    // An option, by the terms it sums: any of the window's.
+    int terms() { return kTermCounts[std::size_t(uniform(0, int(kTermCounts.size()) - 1))]; }
     QPoint pointIn(const QRect& r) { return {uniform(r.left(), r.right()), uniform(r.top(), r.bottom())}; }
     QWindow* window() const { return m_form.windowHandle(); }
 
@@ -141,15 +144,15 @@ private:
     }
 
     std::optional<Event> clickAnywhere() { return click(pointIn(m_form.rect())); }
-    std::optional<Event> clickOption() { return clickWithin(m_form.Options[uniform(0, 6)]->geometry()); }
+    std::optional<Event> clickOption() { return clickWithin(optionFor(m_form, terms())->geometry()); }
     std::optional<Event> clickDarstellen() { return clickWithin(m_form.Command1->geometry()); }
 
     std::optional<Event> setOption()
     {
-        const int option = uniform(0, 6);
+        QRadioButton* option = optionFor(m_form, terms());
         const bool checked = uniform(0, 1);
-        return Event{QStringLiteral("Option%1->setChecked(%2)").arg(option + 1).arg(checked),
-            [this, option, checked] { m_form.Options[option]->setChecked(checked); }};
+        return Event{QStringLiteral("%1->setChecked(%2)").arg(option->objectName()).arg(checked),
+            [option, checked] { option->setChecked(checked); }};
     }
 
     std::optional<Event> tab() { return uniform(0, 1) ? key(Qt::Key_Tab) : key(Qt::Key_Backtab, Qt::ShiftModifier); }
@@ -230,6 +233,14 @@ const std::array<EventStorm::Kind, 16> EventStorm::kinds{{
 // a new one each time, to explore.
 constexpr std::uint64_t kDefaultSeed = 20261212;
 
+// The fixed storm walks through the same states on every run; the
+// fingerprint of its walk is kept in tests/event_storm_fingerprint.txt, so
+// that a change in what the window does with any of its events shows. Where
+// the events or the window's answers change on purpose, write the new one
+// and commit it with the change:
+//   FOURIER_STORM_WRITE_FINGERPRINT=1 ctest --test-dir build -R tst_event_storm
+constexpr const char* kWriteFingerprint = "FOURIER_STORM_WRITE_FINGERPRINT";
+
 std::optional<std::uint64_t> stormSeed()
 {
     const QString wanted = qEnvironmentVariable("FOURIER_STORM_SEED");
@@ -281,7 +292,7 @@ private slots:
             fingerprint = fold(fingerprint,
                 QStringLiteral("%1|%2|%3|%4x%5")
                     .arg(event.what)
-                    .arg(checkedOption(form))
+                    .arg(chosenTerms(form))
                     .arg(focus ? focus->objectName() : QString())
                     .arg(form.width())
                     .arg(form.height())
@@ -290,7 +301,24 @@ private slots:
 
         for (std::size_t k = 0; k < delivered.size(); ++k)
             qInfo("%6d x %s", delivered[k], EventStorm::kinds[k].name);
-        qInfo("replay fingerprint: %016llx", qulonglong(fingerprint));
+        const QString walked = QStringLiteral("%1").arg(qulonglong(fingerprint), 16, 16, QLatin1Char('0'));
+        qInfo("replay fingerprint: %s", qPrintable(walked));
+        if (*seed == kDefaultSeed) {
+            QFile stored(QStringLiteral(FOURIER_STORM_FINGERPRINT));
+            if (qEnvironmentVariableIsSet(kWriteFingerprint)) {
+                QVERIFY2(stored.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                        && stored.write(walked.toLatin1() + '\n') > 0,
+                    qPrintable(stored.fileName()));
+                qInfo("written to %s", qPrintable(stored.fileName()));
+            } else {
+                QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(stored.fileName()));
+                const QString expected = QString::fromLatin1(stored.readAll()).trimmed();
+                QVERIFY2(walked == expected,
+                    qPrintable(QStringLiteral("the storm walked another way: fingerprint %1, %2 holds %3; where that "
+                                              "is meant, %4=1 writes the new one")
+                                   .arg(walked, stored.fileName(), expected, QLatin1String(kWriteFingerprint))));
+            }
+        }
 
         // After all that, "Darstellen" still draws exactly what it draws on a fresh start.
         form.resize(home);
@@ -298,7 +326,7 @@ private slots:
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.Command1->geometry().center());
         if (const QString broken = brokenRule(form, exitClicks); !broken.isEmpty())
             QFAIL(failure(kEvents + 1, "final click on Darstellen", broken).constData());
-        const auto [picture1, picture2] = referencePictures(checkedOption(form));
+        const auto [picture1, picture2] = referencePictures(chosenTerms(form));
         QVERIFY2(form.Picture1->area().image() == picture1,
             failure(kEvents + 1, "final click on Darstellen", "the lower picture differs").constData());
         QVERIFY2(form.Picture2->area().image() == picture2,

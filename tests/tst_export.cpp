@@ -224,27 +224,27 @@ class TestExport : public QObject {
 private slots:
     void curves_data()
     {
-        QTest::addColumn<std::optional<int>>("option");
+        QTest::addColumn<std::optional<int>>("terms");
         QTest::addColumn<bool>("axis");
         QTest::newRow("before any run, axis") << std::optional<int>() << true;
-        QTest::newRow("1 term") << std::optional(0) << false;
-        QTest::newRow("4 terms, axis") << std::optional(3) << true;
-        QTest::newRow("30 terms") << std::optional(6) << false;
+        QTest::newRow("1 term") << std::optional(1) << false;
+        QTest::newRow("4 terms, axis") << std::optional(4) << true;
+        QTest::newRow("30 terms") << std::optional(30) << false;
     }
 
     // The SVG holds each curve as the drawing run's segments, at its
     // coordinates (as far as the six digits Qt writes reach), in its colour.
     void curves()
     {
-        QFETCH(std::optional<int>, option);
+        QFETCH(std::optional<int>, terms);
         QFETCH(bool, axis);
-        const Sheet sheet = sheetAfter(option, axis);
+        const Sheet sheet = sheetAfter(terms, axis);
         const QList<Curve> expected = expectedCurves(sheet);
         const auto polylines = svgPolylines(pictureBytes(sheet, PictureFormat::Svg));
         QCOMPARE(polylines.size(), expected.size());
         for (qsizetype c = 0; c < expected.size(); ++c) {
             const auto& [stroke, curve] = polylines[c];
-            QCOMPARE(stroke, QColor(kBlue).name());
+            QCOMPARE(stroke, "#000080");
             QCOMPARE(curve.size(), expected[c].size());
             for (qsizetype p = 0; p < curve.size(); ++p) {
                 const QPointF miss = curve[p] - expected[c][p];
@@ -253,7 +253,7 @@ private slots:
                         QString("curve %1, point %2 is off by (%3, %4)").arg(c).arg(p).arg(miss.x()).arg(miss.y())));
             }
         }
-        if (option)
+        if (terms)
             QCOMPARE(segmentCounts(expected).first(), kSampleCount);
     }
 
@@ -262,9 +262,9 @@ private slots:
     // A valid PDF file of one page whose curves are stroked paths, no image.
     void pdf()
     {
-        QFETCH(std::optional<int>, option);
+        QFETCH(std::optional<int>, terms);
         QFETCH(bool, axis);
-        const Sheet sheet = sheetAfter(option, axis);
+        const Sheet sheet = sheetAfter(terms, axis);
         QTemporaryDir dir;
         const QString file = dir.filePath("sheet.pdf");
         QVERIFY(saveFile(nullptr, file, pictureBytes(sheet, PictureFormat::Pdf)));
@@ -279,7 +279,7 @@ private slots:
     // Printing to a file: one page, the pictures fitted to it as paths.
     void printToFile()
     {
-        const Sheet sheet = sheetAfter(5, true);
+        const Sheet sheet = sheetAfter(15, true);
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -309,7 +309,7 @@ private slots:
     void png()
     {
         QFETCH(qreal, dpr);
-        const Sheet sheet = sheetAfter(5, true, dpr);
+        const Sheet sheet = sheetAfter(15, true, dpr);
         const QImage png = QImage::fromData(pictureBytes(sheet, PictureFormat::Png), "PNG");
         const SheetLayout layout = layOut(sheet);
         QCOMPARE(png.size(), (layout.size * dpr).toSize());
@@ -335,7 +335,7 @@ private slots:
     void savedFilesShowThePictures()
     {
         QFETCH(QByteArray, format);
-        const Sheet sheet = sheetAfter(1, true);
+        const Sheet sheet = sheetAfter(2, true);
         const auto type = std::find_if(
             kPictureFileTypes.begin(), kPictureFileTypes.end(), [&](const FileType& t) { return format == t.suffix; });
         QTemporaryDir dir;
@@ -373,24 +373,30 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, type);
         QTemporaryDir home;
-        const QByteArray realHome = qgetenv("HOME");
-        const auto restoreHome = qScopeGuard([&realHome] { qputenv("HOME", realHome); });
-        qputenv("HOME", home.path().toLocal8Bit());
+        const EnvironmentOverride homeHere("HOME", home.path().toLocal8Bit());
         QStringList offered;
+        // What went wrong in the dialog, which runs in a loop of its own.
+        QString problem = QStringLiteral("no dialog came");
         whenShown([&](QWidget* shown) {
             auto* dialog = qobject_cast<QFileDialog*>(shown);
-            QVERIFY(dialog);
-            offered = dialog->nameFilters();
             // As the user chooses the type: in the dialog's list of types.
-            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
-            QVERIFY(types);
+            auto* types = dialog ? dialog->findChild<QComboBox*>("fileTypeCombo") : nullptr;
+            if (types == nullptr) {
+                problem = QStringLiteral("no file dialog with a list of types came");
+                return;
+            }
+            offered = dialog->nameFilters();
             for (int step = 0; step < chosen; ++step)
                 QTest::keyClick(types, Qt::Key_Down);
-            if (!typed.isEmpty())
-                QVERIFY(typeFileName(dialog, typed));
+            if (!typed.isEmpty() && !typeFileName(dialog, typed)) {
+                problem = QStringLiteral("the file dialog has no field for the name");
+                return;
+            }
+            problem.clear();
             QMetaObject::invokeMethod(dialog, "accept");
         });
         const auto choice = ::chooseSaveFile(nullptr, "Speichern", "fourier-15-terme", kPictureFileTypes);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY(choice);
         QCOMPARE(offered.size(), int(kPictureFileTypes.size()));
         QCOMPARE(choice->path, home.filePath(file));
@@ -429,7 +435,7 @@ private slots:
         const QString folder = dir.filePath("bilder");
         QVERIFY(QDir().mkdir(folder));
         QString path = folder + "/fourier.svg";
-        QByteArray bytes = pictureBytes(sheetAfter(0, false), PictureFormat::Svg);
+        QByteArray bytes = pictureBytes(sheetAfter(1, false), PictureFormat::Svg);
         const QByteArray old("die Datei von vorher");
         const auto writeOld = [&] {
             QFile file(path);

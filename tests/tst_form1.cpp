@@ -144,12 +144,12 @@ private slots:
 
     void optionGroup()
     {
-        QVERIFY(form->Options[0]->isChecked());
+        QCOMPARE(chosenTerms(*form), 1);
         QCOMPARE(checkedCount(*form), 1);
         const QImage before = form->Picture1->area().image();
-        for (int o : {2, 6, 4, 0}) {
-            QTest::mouseClick(form->Options[o], Qt::LeftButton);
-            QVERIFY(form->Options[o]->isChecked());
+        for (const int terms : {3, 30, 5, 1}) {
+            QTest::mouseClick(optionFor(*form, terms), Qt::LeftButton);
+            QCOMPARE(chosenTerms(*form), terms);
             QCOMPARE(checkedCount(*form), 1);
         }
         // Choosing only chooses: nothing is drawn until "Darstellen".
@@ -172,13 +172,13 @@ private slots:
         QTRY_VERIFY(axisShown(form->Picture1));
         QVERIFY(!axisShown(form->Picture2));
 
-        QTest::mouseClick(form->Options[1], Qt::LeftButton);
+        QTest::mouseClick(optionFor(*form, 2), Qt::LeftButton);
         QTest::mouseClick(form->Command1, Qt::LeftButton);
         QVERIFY(!axisShown(form->Picture1));
 
         form->repaint();
         QTest::mouseMove(form->Command1);
-        QTest::mouseClick(form->Options[2], Qt::LeftButton);
+        QTest::mouseClick(optionFor(*form, 3), Qt::LeftButton);
         form->Picture2->setFocus();
         QApplication::processEvents();
         QVERIFY(!axisShown(form->Picture1));
@@ -186,7 +186,7 @@ private slots:
         exposeFromWindowSystem(*form);
         QVERIFY(axisShown(form->Picture1));
         // The curves are still there too.
-        QCOMPARE(form->Picture2->area().image(), referencePictures(1).second);
+        QCOMPARE(form->Picture2->area().image(), referencePictures(2).second);
 
         form->Command1->click();
         form->hide();
@@ -209,22 +209,22 @@ private slots:
         QTest::qWait(50);
         cover.hide();
         QTRY_VERIFY(axisShown(form->Picture1));
-        QCOMPARE(form->Picture2->area().image(), referencePictures(0).second);
+        QCOMPARE(form->Picture2->area().image(), referencePictures(1).second);
     }
 
     void darstellen_data()
     {
-        QTest::addColumn<int>("option");
-        for (int o = 0; o < 7; ++o)
-            QTest::addRow("Option%d", o + 1) << o;
+        QTest::addColumn<int>("terms");
+        for (const int terms : kTermCounts)
+            QTest::addRow("%d terms", terms) << terms;
     }
 
     void darstellen()
     {
-        QFETCH(int, option);
-        QTest::mouseClick(form->Options[option], Qt::LeftButton);
+        QFETCH(int, terms);
+        QTest::mouseClick(optionFor(*form, terms), Qt::LeftButton);
         QTest::mouseClick(form->Command1, Qt::LeftButton);
-        const auto [picture1, picture2] = referencePictures(option);
+        const auto [picture1, picture2] = referencePictures(terms);
         QCOMPARE(form->Picture1->area().image(), picture1);
         QCOMPARE(form->Picture2->area().image(), picture2);
         // And that is what reaches the screen.
@@ -258,8 +258,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, pressed);
-        constexpr int kChosen = 2;
-        form->Options[kChosen]->setChecked(true);
+        constexpr int kChosenTerms = 3;
+        optionFor(*form, kChosenTerms)->setChecked(true);
         auto* target = form->findChild<QWidget*>(focus);
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
@@ -271,7 +271,7 @@ private slots:
 
         QCOMPARE(darstellen.count(), int(pressed == "Command1"));
         QCOMPARE(exit.count(), int(pressed == "Command3"));
-        const QImage expected = pressed == "Command1" ? referencePictures(kChosen).first : before;
+        const QImage expected = pressed == "Command1" ? referencePictures(kChosenTerms).first : before;
         QCOMPARE(form->Picture1->area().image(), expected);
         form->Command1->setFocus(); // no focus line over the picture
         QTRY_COMPARE(shownOnScreen(form->Picture1), expected);
@@ -280,10 +280,11 @@ private slots:
 
     void focusOrder_data()
     {
-        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("chosen"); // the terms of the option chosen
         QTest::addColumn<QStringList>("stops");
-        QTest::newRow("Option1 chosen") << 0 << QStringList{"Command1", "Command3", "Picture2", "Option1", "Picture1"};
-        QTest::newRow("Option6 chosen") << 5 << QStringList{"Command1", "Command3", "Picture2", "Option6", "Picture1"};
+        QTest::newRow("1 term chosen") << 1 << QStringList{"Command1", "Command3", "Picture2", "Option1", "Picture1"};
+        QTest::newRow("15 terms chosen") << 15
+                                         << QStringList{"Command1", "Command3", "Picture2", "Option6", "Picture1"};
     }
 
     void focusOrder()
@@ -291,7 +292,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(QStringList, stops);
         QCOMPARE(QApplication::focusWidget(), form->Picture1);
-        form->Options[chosen]->setChecked(true);
+        optionFor(*form, chosen)->setChecked(true);
         for (const QString& stop : stops) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), stop);
@@ -315,17 +316,17 @@ private slots:
     // wrapping around, as in any option group.
     void arrowKeysChoose_data()
     {
-        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("from"); // the terms of the options
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("to");
-        QTest::newRow("down") << 0 << int(Qt::Key_Down) << 1;
-        QTest::newRow("right past a wider option") << 1 << int(Qt::Key_Right) << 2;
-        QTest::newRow("right from a wider option") << 2 << int(Qt::Key_Right) << 3;
-        QTest::newRow("down across the gap") << 4 << int(Qt::Key_Down) << 5;
-        QTest::newRow("up") << 5 << int(Qt::Key_Up) << 4;
-        QTest::newRow("left") << 3 << int(Qt::Key_Left) << 2;
-        QTest::newRow("down wraps") << 6 << int(Qt::Key_Down) << 0;
-        QTest::newRow("up wraps") << 0 << int(Qt::Key_Up) << 6;
+        QTest::newRow("down") << 1 << int(Qt::Key_Down) << 2;
+        QTest::newRow("right past a wider option") << 2 << int(Qt::Key_Right) << 3;
+        QTest::newRow("right from a wider option") << 3 << int(Qt::Key_Right) << 4;
+        QTest::newRow("down across the gap") << 5 << int(Qt::Key_Down) << 15;
+        QTest::newRow("up") << 15 << int(Qt::Key_Up) << 5;
+        QTest::newRow("left") << 4 << int(Qt::Key_Left) << 3;
+        QTest::newRow("down wraps") << 30 << int(Qt::Key_Down) << 1;
+        QTest::newRow("up wraps") << 1 << int(Qt::Key_Up) << 30;
     }
 
     void arrowKeysChoose()
@@ -333,11 +334,11 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, key);
         QFETCH(int, to);
-        form->Options[from]->setChecked(true);
-        form->Options[from]->setFocus();
+        optionFor(*form, from)->setChecked(true);
+        optionFor(*form, from)->setFocus();
         QTest::keyClick(form->windowHandle(), Qt::Key(key));
-        QVERIFY(form->Options[to]->isChecked());
-        QCOMPARE(QApplication::focusWidget(), form->Options[to]);
+        QCOMPARE(chosenTerms(*form), to);
+        QCOMPARE(QApplication::focusWidget(), optionFor(*form, to));
         QCOMPARE(checkedCount(*form), 1);
     }
 

@@ -18,11 +18,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <functional>
+#include <optional>
 
 using namespace fourier;
 using namespace testsupport;
@@ -84,6 +86,24 @@ QString proposedFile(QWidget* dialog)
     }
     QMetaObject::invokeMethod(dialog, "accept");
     return true;
+}
+
+// How many pixels a part of a rendering and a picture scaled to its size
+// disagree on: ink in one, paper in the other.
+int inkMisses(const QImage& rendering, const QImage& picture)
+{
+    const QImage scaled = picture.scaled(rendering.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    int misses = 0;
+    for (int y = 0; y < rendering.height(); ++y) {
+        for (int x = 0; x < rendering.width(); ++x)
+            misses += inked(rendering.pixel(x, y)) != inked(scaled.pixel(x, y));
+    }
+    return misses;
+}
+
+QString pdfInfo(const QString& file)
+{
+    return QString::fromUtf8(outputOf("pdfinfo", {file}));
 }
 
 // What a saved SVG or PDF file says: its title, and its lines of text from top to bottom.
@@ -172,17 +192,40 @@ class TestForm1Pictures : public QObject {
         return choose(picture, entry) && *accepted;
     }
 
-    void darstellen(int option)
+    // Prints a picture (0: both) through the print dialog into a PDF file, as
+    // the user does; `spoil`, if any, runs once the dialog has taken the
+    // file, before the printing begins. The message the print leaves, if any.
+    QString printInto(int picture, const QString& file, const std::function<void()>& spoil = {})
     {
-        QTest::mouseClick(form->Options[option], Qt::LeftButton);
+        auto message = std::make_shared<QString>();
+        auto accepted = std::make_shared<bool>(false);
+        whenShown([message, accepted, file, spoil](QWidget* dialog) {
+            whenShown([message](QWidget* shown) {
+                if (auto* box = qobject_cast<QMessageBox*>(shown))
+                    *message = box->text();
+            });
+            *accepted = acceptFile(dialog, file);
+            if (spoil)
+                spoil();
+        });
+        const bool chosen = choose(picture, kPrint);
+        // A message comes before the entry returns: none has come now.
+        forgetWhenShown();
+        return chosen && *accepted ? *message : QStringLiteral("no print dialog took the file");
+    }
+
+    // "Darstellen" with the option that sums `terms` terms.
+    void darstellen(int terms)
+    {
+        QTest::mouseClick(optionFor(*form, terms), Qt::LeftButton);
         QTest::mouseClick(form->Command1, Qt::LeftButton);
     }
 
     // A run, and the axis back as after any repaint the window system asks
     // for: a menu or dialog closing over the window brings one.
-    void darstellenAndRepaint(int option)
+    void darstellenAndRepaint(int terms)
     {
-        darstellen(option);
+        darstellen(terms);
         exposeFromWindowSystem(*form);
     }
 
@@ -196,9 +239,7 @@ class TestForm1Pictures : public QObject {
     };
     State state() const
     {
-        const auto checked
-            = std::find_if(form->Options.begin(), form->Options.end(), [](auto* o) { return o->isChecked(); });
-        return {int(checked - form->Options.begin()), form->Picture1->area().image(), form->Picture2->area().image(),
+        return {chosenTerms(*form), form->Picture1->area().image(), form->Picture2->area().image(),
             form->Picture1->area().pen(), form->Picture2->area().pen(), form->shown()};
     }
 
@@ -223,9 +264,9 @@ private slots:
 
     void descriptions_data()
     {
-        QTest::addColumn<int>("option");
-        QTest::newRow("Option2") << 1;
-        QTest::newRow("Option6") << 5;
+        QTest::addColumn<int>("terms");
+        QTest::newRow("2 terms") << 2;
+        QTest::newRow("15 terms") << 15;
     }
 
     // What a screen reader gets for the plot areas: their headings as names,
@@ -233,17 +274,17 @@ private slots:
     // the window system has the axis drawn again.
     void descriptions()
     {
-        QFETCH(int, option);
+        QFETCH(int, terms);
         QTRY_COMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({{}, true}));
         QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), componentsDescription({}));
         QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), "leer");
 
-        darstellen(option);
-        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), componentsDescription(only(option)));
-        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({only(option), false}));
+        darstellen(terms);
+        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), componentsDescription(only(terms)));
+        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({only(terms), false}));
 
         exposeFromWindowSystem(*form);
-        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({only(option), true}));
+        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({only(terms), true}));
         QCOMPARE(accessibleText(form->Picture1, QAccessible::Name), form->Label3->text());
         QCOMPARE(accessibleText(form->Picture2, QAccessible::Name), form->Label1->text());
     }
@@ -261,7 +302,7 @@ private slots:
                 std::pair<QObject*, QAccessible::Event>(control, QAccessible::DescriptionChanged));
         };
 
-        darstellen(5);
+        darstellen(15);
         QCOMPARE(changes(form->Picture1), 1);
         QCOMPARE(changes(form->Picture2), 1);
         exposeFromWindowSystem(*form);
@@ -274,21 +315,23 @@ private slots:
 
     void optionDescriptions_data()
     {
-        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("terms");
         QTest::addColumn<QString>("description");
-        for (int o = 0; o < kOptionCount; ++o) {
-            // The fifth caption hides its formula from the class; so does its description.
-            QTest::addRow("Option%d", o + 1)
-                << o << (o == 4 ? "f\u00FCnfter Term, Formel nicht angegeben" : optionDescription(o, true));
+        for (const int terms : kTermCounts) {
+            // The caption for 5 terms hides its formula from the class; so does its description.
+            QTest::addRow("%d terms", terms) << terms
+                                             << (terms == 5 ? "f\u00FCnfter Term, Formel nicht angegeben"
+                                                            : optionDescription(int(optionOf(terms)), true));
         }
     }
 
     void optionDescriptions()
     {
-        QFETCH(int, option);
+        QFETCH(int, terms);
         QFETCH(QString, description);
-        QCOMPARE(accessibleText(form->Options[option], QAccessible::Description), description);
-        QCOMPARE(accessibleText(form->Options[option], QAccessible::Name), form->Options[option]->text());
+        QRadioButton* option = optionFor(*form, terms);
+        QCOMPARE(accessibleText(option, QAccessible::Description), description);
+        QCOMPARE(accessibleText(option, QAccessible::Name), option->text());
     }
 
     void contextMenu_data()
@@ -318,7 +361,7 @@ private slots:
         QFETCH(QStringList, menu);
         if (how == "Menu key" && !onXcb())
             QSKIP("the window system turns the Menu key into a menu request");
-        darstellenAndRepaint(3);
+        darstellenAndRepaint(4);
         PlotBox* area = box(picture);
         area->setFocus();
         const State before = state();
@@ -350,7 +393,8 @@ private slots:
         QCOMPARE(entries, menu);
         QVERIFY(menuAt.intersects(QRect(area->mapToGlobal(QPoint()), area->size())));
         const QImage copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
-        QCOMPARE(copied, sheetImage(sheetOf(*form, {area})));
+        const QString misfit = picturesMisfit(copied, {area->area().image()}, false);
+        QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
         QVERIFY(state() == before);
     }
 
@@ -367,7 +411,7 @@ private slots:
     void shortcuts()
     {
         QFETCH(QKeySequence::StandardKey, key);
-        darstellenAndRepaint(5);
+        darstellenAndRepaint(15);
         form->Command1->setFocus();
         const State before = state();
         const QString settings
@@ -387,16 +431,17 @@ private slots:
         const QKeyCombination pressed = QKeySequence(key)[0];
         QTest::keyClick(form->windowHandle(), pressed.key(), pressed.keyboardModifiers());
 
-        const Sheet both = sheetOf(*form, {form->Picture2, form->Picture1});
         if (key == QKeySequence::Copy) {
             const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-            QCOMPARE(qvariant_cast<QImage>(copied->imageData()), sheetImage(both));
-            QCOMPARE(copied->data("image/svg+xml"), pictureBytes(both, PictureFormat::Svg));
+            const QList<QImage> kept{form->Picture2->area().image(), form->Picture1->area().image()};
+            const QString pixelsMisfit = picturesMisfit(
+                qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32), kept, false);
+            QVERIFY2(pixelsMisfit.isEmpty(), qPrintable(pixelsMisfit));
             // The vector drawing, made anew from what the window shows, shows it.
-            const SheetLayout layout = layOut(both);
-            const QImage drawn = renderedSvg(copied->data("image/svg+xml"), layout.size.toSize());
-            QVERIFY(sameDrawing(form->Picture2->area().image(), drawn, layout.pictures[0].topLeft().toPoint()));
-            QVERIFY(sameDrawing(form->Picture1->area().image(), drawn, layout.pictures[1].topLeft().toPoint()));
+            const QByteArray svg = copied->data("image/svg+xml");
+            const QImage drawn = renderedSvg(svg, QSvgRenderer(svg).viewBoxF().size().toSize());
+            const QString drawingMisfit = picturesMisfit(drawn, kept, true);
+            QVERIFY2(drawingMisfit.isEmpty(), qPrintable(drawingMisfit));
         } else if (key == QKeySequence::Save) {
             QTRY_COMPARE(dialog, "QFileDialog");
             QCOMPARE(fileName, "fourier-15-terme.svg");
@@ -414,83 +459,83 @@ private slots:
 
     void suggestedNames_data()
     {
-        QTest::addColumn<int>("option"); // the run shown; -1: none yet
+        QTest::addColumn<int>("terms"); // of the run shown; 0: none yet
         QTest::addColumn<int>("picture"); // the menu's plot area; 0: the window's shortcut
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("nothing yet, both") << -1 << 0 << kSave << "fourier-leer.svg";
-        QTest::newRow("nothing yet, upper") << -1 << 2 << kSave << "fourier-leer-schwingungen.svg";
-        QTest::newRow("nothing yet, lower") << -1 << 1 << kSave << "fourier-leer-ueberlagerung.svg";
-        QTest::newRow("nothing yet, printed") << -1 << 0 << kPrint << "fourier-leer.pdf";
+        QTest::newRow("nothing yet, both") << 0 << 0 << kSave << "fourier-leer.svg";
+        QTest::newRow("nothing yet, upper") << 0 << 2 << kSave << "fourier-leer-schwingungen.svg";
+        QTest::newRow("nothing yet, lower") << 0 << 1 << kSave << "fourier-leer-ueberlagerung.svg";
+        QTest::newRow("nothing yet, printed") << 0 << 0 << kPrint << "fourier-leer.pdf";
         // The sum is heard, and saved, for the option chosen, drawn or not.
-        QTest::newRow("nothing yet, the sum's sound") << -1 << 1 << kSaveSound << "fourier-1-term-ueberlagerung.wav";
-        QTest::newRow("1 term, both") << 0 << 0 << kSave << "fourier-1-term.svg";
-        QTest::newRow("1 term, upper") << 0 << 2 << kSave << "fourier-1-term-schwingungen.svg";
-        QTest::newRow("1 term, lower") << 0 << 1 << kSave << "fourier-1-term-ueberlagerung.svg";
-        QTest::newRow("1 term, upper printed") << 0 << 2 << kPrint << "fourier-1-term-schwingungen.pdf";
-        QTest::newRow("15 terms, both") << 5 << 0 << kSave << "fourier-15-terme.svg";
-        QTest::newRow("15 terms, upper") << 5 << 2 << kSave << "fourier-15-terme-schwingungen.svg";
-        QTest::newRow("15 terms, lower") << 5 << 1 << kSave << "fourier-15-terme-ueberlagerung.svg";
-        QTest::newRow("15 terms, printed") << 5 << 0 << kPrint << "fourier-15-terme.pdf";
-        QTest::newRow("15 terms, lower printed") << 5 << 1 << kPrint << "fourier-15-terme-ueberlagerung.pdf";
-        QTest::newRow("15 terms, the sum's sound") << 5 << 1 << kSaveSound << "fourier-15-terme-ueberlagerung.wav";
-        QTest::newRow("15 terms, the build-up") << 5 << 2 << kSaveSound << "fourier-aufbau.wav";
+        QTest::newRow("nothing yet, the sum's sound") << 0 << 1 << kSaveSound << "fourier-1-term-ueberlagerung.wav";
+        QTest::newRow("1 term, both") << 1 << 0 << kSave << "fourier-1-term.svg";
+        QTest::newRow("1 term, upper") << 1 << 2 << kSave << "fourier-1-term-schwingungen.svg";
+        QTest::newRow("1 term, lower") << 1 << 1 << kSave << "fourier-1-term-ueberlagerung.svg";
+        QTest::newRow("1 term, upper printed") << 1 << 2 << kPrint << "fourier-1-term-schwingungen.pdf";
+        QTest::newRow("15 terms, both") << 15 << 0 << kSave << "fourier-15-terme.svg";
+        QTest::newRow("15 terms, upper") << 15 << 2 << kSave << "fourier-15-terme-schwingungen.svg";
+        QTest::newRow("15 terms, lower") << 15 << 1 << kSave << "fourier-15-terme-ueberlagerung.svg";
+        QTest::newRow("15 terms, printed") << 15 << 0 << kPrint << "fourier-15-terme.pdf";
+        QTest::newRow("15 terms, lower printed") << 15 << 1 << kPrint << "fourier-15-terme-ueberlagerung.pdf";
+        QTest::newRow("15 terms, the sum's sound") << 15 << 1 << kSaveSound << "fourier-15-terme-ueberlagerung.wav";
+        QTest::newRow("15 terms, the build-up") << 15 << 2 << kSaveSound << "fourier-aufbau.wav";
     }
 
     // Each picture, and each sound, is offered under a name of its own.
     void suggestedNames()
     {
-        QFETCH(int, option);
+        QFETCH(int, terms);
         QFETCH(int, picture);
         QFETCH(QString, entry);
         QFETCH(QString, proposed);
-        if (option >= 0)
-            darstellenAndRepaint(option);
+        if (terms > 0)
+            darstellenAndRepaint(terms);
         QCOMPARE(QFileInfo(proposedBy(picture, entry)).fileName(), proposed);
     }
 
     void captions_data()
     {
-        QTest::addColumn<int>("option"); // -1: before any run
+        QTest::addColumn<int>("terms"); // of the run shown; 0: before any run
         QTest::addColumn<int>("picture"); // 0: both, by the window's shortcut
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("lines"); // top to bottom
         const QString upper = QStringLiteral("Die Schwingungen");
         const QString lower = QStringLiteral("DIE \u00DCBERLAGERUNG:");
         const QString notYet = QStringLiteral("noch nicht dargestellt");
-        QTest::newRow("nothing yet, both") << -1 << 0 << notYet << QStringList{upper, lower, notYet};
-        QTest::newRow("nothing yet, upper") << -1 << 2 << notYet << QStringList{upper, notYet};
-        QTest::newRow("nothing yet, lower") << -1 << 1 << notYet << QStringList{lower, notYet};
+        QTest::newRow("nothing yet, both") << 0 << 0 << notYet << QStringList{upper, lower, notYet};
+        QTest::newRow("nothing yet, upper") << 0 << 2 << notYet << QStringList{upper, notYet};
+        QTest::newRow("nothing yet, lower") << 0 << 1 << notYet << QStringList{lower, notYet};
         const QString oneComponent = QStringLiteral("nur die erste Teilschwingung");
         const QString oneTerm = QStringLiteral("nur der erste Term");
-        QTest::newRow("1 term, both") << 0 << 0 << oneComponent + ", " + oneTerm
+        QTest::newRow("1 term, both") << 1 << 0 << oneComponent + ", " + oneTerm
                                       << QStringList{upper, lower, oneComponent, oneTerm};
-        QTest::newRow("1 term, upper") << 0 << 2 << oneComponent << QStringList{upper, oneComponent};
-        QTest::newRow("1 term, lower") << 0 << 1 << oneTerm << QStringList{lower, oneTerm};
+        QTest::newRow("1 term, upper") << 1 << 2 << oneComponent << QStringList{upper, oneComponent};
+        QTest::newRow("1 term, lower") << 1 << 1 << oneTerm << QStringList{lower, oneTerm};
         const QString three = QStringLiteral("die ersten 3 Teilschwingungen");
         const QString sumOfThree = QStringLiteral("Summe der ersten 3 Terme");
-        QTest::newRow("3 terms, both") << 2 << 0 << three + ", " + sumOfThree
+        QTest::newRow("3 terms, both") << 3 << 0 << three + ", " + sumOfThree
                                        << QStringList{upper, lower, three, sumOfThree};
-        QTest::newRow("3 terms, upper") << 2 << 2 << three << QStringList{upper, three};
-        QTest::newRow("3 terms, lower") << 2 << 1 << sumOfThree << QStringList{lower, sumOfThree};
+        QTest::newRow("3 terms, upper") << 3 << 2 << three << QStringList{upper, three};
+        QTest::newRow("3 terms, lower") << 3 << 1 << sumOfThree << QStringList{lower, sumOfThree};
         const QString seven = QStringLiteral("die ersten 7 Teilschwingungen");
         const QString sumOf30 = QStringLiteral("Summe der ersten 30 Terme");
-        QTest::newRow("30 terms, both") << 6 << 0 << seven + ", " + sumOf30
+        QTest::newRow("30 terms, both") << 30 << 0 << seven + ", " + sumOf30
                                         << QStringList{upper, lower, seven, sumOf30};
-        QTest::newRow("30 terms, upper") << 6 << 2 << seven << QStringList{upper, seven};
-        QTest::newRow("30 terms, lower") << 6 << 1 << sumOf30 << QStringList{lower, sumOf30};
+        QTest::newRow("30 terms, upper") << 30 << 2 << seven << QStringList{upper, seven};
+        QTest::newRow("30 terms, lower") << 30 << 1 << sumOf30 << QStringList{lower, sumOf30};
     }
 
     // Each picture saved says what it shows, in its lines and its title; the
     // sheet of both says both.
     void captions()
     {
-        QFETCH(int, option);
+        QFETCH(int, terms);
         QFETCH(int, picture);
         QFETCH(QString, title);
         QFETCH(QStringList, lines);
-        if (option >= 0)
-            darstellenAndRepaint(option);
+        if (terms > 0)
+            darstellenAndRepaint(terms);
         QTemporaryDir folder;
         for (const char* name : {"bild.svg", "bild.pdf"}) {
             const QString file = folder.filePath(name);
@@ -520,11 +565,11 @@ private slots:
         QFETCH(int, picture);
         QFETCH(QString, title);
         QFETCH(QStringList, lines);
-        darstellenAndRepaint(5);
+        darstellenAndRepaint(15);
         QTemporaryDir folder;
         const QString file = folder.filePath("gedruckt.pdf");
-        QVERIFY(takeAwayInto(picture, kPrint, file));
-        QTRY_VERIFY(QFileInfo(file).size() > 0);
+        QCOMPARE(printInto(picture, file), QString());
+        QVERIFY(QFileInfo(file).size() > 0);
         const Written written = writtenIn(file);
         QCOMPARE(written.title, title);
         QCOMPARE(written.lines, lines);
@@ -535,18 +580,9 @@ private slots:
     void folders()
     {
         QTemporaryDir home;
-        const QByteArray realHome = qgetenv("HOME");
-        const QByteArray realConfig = qgetenv("XDG_CONFIG_HOME");
-        const auto restore = qScopeGuard([&] {
-            qputenv("HOME", realHome);
-            if (realConfig.isNull())
-                qunsetenv("XDG_CONFIG_HOME");
-            else
-                qputenv("XDG_CONFIG_HOME", realConfig);
-        });
-        qputenv("HOME", home.path().toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
-        darstellenAndRepaint(5);
+        const EnvironmentOverride homeHere("HOME", home.path().toLocal8Bit());
+        const EnvironmentOverride noConfigHome("XDG_CONFIG_HOME", std::nullopt);
+        darstellenAndRepaint(15);
         const auto folderOf = [this](int picture, const QString& entry) {
             return QFileInfo(proposedBy(picture, entry)).absolutePath();
         };
@@ -565,8 +601,8 @@ private slots:
             QCOMPARE(folderOf(picture, entry), home.filePath("anderswo"));
 
         QVERIFY(QDir(home.path()).mkdir("drucke"));
-        QVERIFY(takeAwayInto(0, kPrint, home.filePath("drucke/blatt.pdf")));
-        QTRY_VERIFY(QFileInfo(home.filePath("drucke/blatt.pdf")).size() > 0);
+        QCOMPARE(printInto(0, home.filePath("drucke/blatt.pdf")), QString());
+        QVERIFY(QFileInfo(home.filePath("drucke/blatt.pdf")).size() > 0);
         QCOMPARE(folderOf(1, kSave), home.filePath("drucke"));
 
         // A folder gone since: the pictures folder again.
@@ -577,21 +613,133 @@ private slots:
     // A save that fails says why, in the program's language.
     void failedSave()
     {
-        darstellenAndRepaint(5);
+        darstellenAndRepaint(15);
         QTemporaryDir folder;
         const QString file = folder.filePath("fehlt/bild.svg");
         auto message = std::make_shared<QString>();
-        whenShown([message, file](QWidget* dialog) {
+        auto accepted = std::make_shared<bool>(false);
+        whenShown([message, accepted, file](QWidget* dialog) {
             whenShown([message](QWidget* shown) {
                 if (auto* box = qobject_cast<QMessageBox*>(shown))
                     *message = box->text();
             });
-            QVERIFY(acceptFile(dialog, file));
+            *accepted = acceptFile(dialog, file);
         });
         QVERIFY(choose(1, kSave));
+        QVERIFY(*accepted);
         QTRY_COMPARE(
             *message, QString("\u201E%1\u201C konnte nicht gespeichert werden:\nDen Ordner gibt es nicht.").arg(file));
         QVERIFY(!QFileInfo::exists(folder.filePath("fehlt")));
+    }
+
+    void takenAwaySheet_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char* how :
+            {"saved as png", "saved as svg", "saved as pdf", "copied as an image", "copied as svg", "printed"})
+            QTest::newRow(how) << QString(how);
+    }
+
+    // However both pictures are taken away, a user finds the upper one under
+    // its heading, then the lower one under its, then the line saying what
+    // each shows, all on the sheet; and the pictures are those the screen
+    // shows: read back from the file or the clipboard, not from the window.
+    void takenAwaySheet()
+    {
+        QFETCH(QString, how);
+        darstellenAndRepaint(15);
+        form->Command1->setFocus(); // no focus line over the pictures
+        const QImage upper = shownOnScreen(form->Picture2);
+        const QImage lower = shownOnScreen(form->Picture1);
+        QTemporaryDir folder;
+        QImage rendering;
+        std::optional<QList<TextLine>> lines; // none for pixels alone
+        enum { Pixels, Drawing, Scaled } kind = Drawing;
+        const auto readSvg = [&](const QByteArray& svg) {
+            rendering = renderedSvg(svg, QSvgRenderer(svg).viewBoxF().size().toSize());
+            lines = svgLines(svg);
+        };
+        if (how.startsWith("saved")) {
+            const QString format = how.section(' ', 2);
+            const QString file = folder.filePath("blatt." + format);
+            QVERIFY(takeAwayInto(0, kSave, file));
+            QFile saved(file);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            if (format == "png") {
+                rendering = QImage::fromData(saved.readAll(), "PNG");
+                kind = Pixels;
+            } else if (format == "svg") {
+                readSvg(saved.readAll());
+            } else {
+                rendering = pdfPage(file, 96);
+                lines = pdfLines(file, 96);
+            }
+        } else if (how.startsWith("copied")) {
+            QVERIFY(choose(0, "Bild kopieren"));
+            const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+            QVERIFY(copied != nullptr);
+            if (how.endsWith("image")) {
+                rendering = qvariant_cast<QImage>(copied->imageData());
+                kind = Pixels;
+            } else {
+                readSvg(copied->data("image/svg+xml"));
+            }
+        } else {
+            const QString file = folder.filePath("gedruckt.pdf");
+            QCOMPARE(printInto(0, file), QString());
+            rendering = pdfPage(file, 96);
+            lines = pdfLines(file, 96);
+            kind = Scaled; // fitted to the page
+        }
+        QVERIFY(!rendering.isNull());
+        rendering = rendering.convertToFormat(QImage::Format_RGB32);
+
+        const QList<QRect> pictures = framedPictures(rendering);
+        const QStringList expected = lines
+            ? QStringList{"Die Schwingungen", "[picture]", "DIE \u00DCBERLAGERUNG:", "[picture]",
+                "die ersten 7 Teilschwingungen", "Summe der ersten 15 Terme"}
+            : QStringList{"[text]", "[picture]", "[text]", "[picture]", "[text]", "[text]"};
+        QCOMPARE(sheetOrder(rendering, pictures, lines), expected);
+        if (kind != Scaled) {
+            const QString misfit = picturesMisfit(rendering, {upper, lower}, kind == Drawing);
+            QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+            return;
+        }
+        // Fitted to the page, each is nearer to its own picture than to the other.
+        for (qsizetype k = 0; k < 2; ++k) {
+            const QImage taken = rendering.copy(pictures[k]);
+            QVERIFY(inkMisses(taken, k == 0 ? upper : lower) < inkMisses(taken, k == 0 ? lower : upper));
+        }
+    }
+
+    // A print that goes through leaves no message; one the printer does not
+    // take says so.
+    void printOutcome_data()
+    {
+        QTest::addColumn<bool>("spoilt");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("printed") << false << "";
+        QTest::newRow("not taken") << true << "Der Drucker hat das Bild nicht angenommen.";
+    }
+
+    void printOutcome()
+    {
+        QFETCH(bool, spoilt);
+        QFETCH(QString, message);
+        darstellenAndRepaint(15);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("gedruckt.pdf");
+        // Where the file is to go, a folder takes its place: no printer can write there.
+        bool folderTookIt = false;
+        const auto takeThePlace = [file, &folderTookIt] {
+            QFile::remove(file);
+            folderTookIt = QDir().mkdir(file);
+        };
+        QCOMPARE(printInto(0, file, spoilt ? std::function<void()>(takeThePlace) : std::function<void()>()), message);
+        QCOMPARE(folderTookIt, spoilt);
+        QCOMPARE(QFileInfo(file).isFile(), !spoilt);
+        if (!spoilt)
+            QVERIFY(pdfInfo(file).contains(QRegularExpression("Pages: +1\n")));
     }
 
     // Another program gets PNG and SVG from the clipboard after Ctrl+C.
@@ -599,9 +747,9 @@ private slots:
     {
         if (!onXcb())
             QSKIP("needs the X server's clipboard");
-        darstellen(5);
+        darstellen(15);
         QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
-        const Sheet both = sheetOf(*form, {form->Picture2, form->Picture1});
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
 
         const QList<QByteArray> targets
             = runOnX("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"}).split('\n');
@@ -609,9 +757,13 @@ private slots:
         QVERIFY(targets.contains("image/svg+xml"));
         const QImage png
             = QImage::fromData(runOnX("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
-        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), sheetImage(both));
-        QCOMPARE(runOnX("xclip", {"-selection", "clipboard", "-t", "image/svg+xml", "-o"}),
-            pictureBytes(both, PictureFormat::Svg));
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
+            qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(
+            runOnX("xclip", {"-selection", "clipboard", "-t", "image/svg+xml", "-o"}), copied->data("image/svg+xml"));
+        const QString misfit = picturesMisfit(png.convertToFormat(QImage::Format_RGB32),
+            {form->Picture2->area().image(), form->Picture1->area().image()}, false);
+        QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     }
 };
 

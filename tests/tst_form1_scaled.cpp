@@ -46,8 +46,8 @@ class TestForm1Scaled : public QObject {
     std::unique_ptr<Form1> form;
     QTemporaryDir qtScaled;
 
-    // The cases of twiceTheSize, as OPTION:AXIS.
-    static QStringList twiceTheSizeCases() { return {"0:0", "2:1", "5:0", "6:1"}; }
+    // The cases of twiceTheSize, as TERMS:AXIS.
+    static QStringList twiceTheSizeCases() { return {"1:0", "3:1", "15:0", "30:1"}; }
 
 private slots:
     // What the normal window shows under QT_SCALE_FACTOR=2 in each case,
@@ -79,18 +79,18 @@ private slots:
     // shows with QT_SCALE_FACTOR=2.
     void twiceTheSize_data()
     {
-        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("terms");
         QTest::addColumn<bool>("axis");
         for (const QString& row : twiceTheSizeCases()) {
-            const int option = row.section(':', 0, 0).toInt();
+            const int terms = row.section(':', 0, 0).toInt();
             const bool axis = row.section(':', 1, 1) == "1";
-            QTest::addRow("Option%d%s", option + 1, axis ? ", axis drawn again" : "") << option << axis;
+            QTest::addRow("%d terms%s", terms, axis ? ", axis drawn again" : "") << terms << axis;
         }
     }
 
     void twiceTheSize()
     {
-        QFETCH(int, option);
+        QFETCH(int, terms);
         QFETCH(bool, axis);
         if (!onXcb())
             QSKIP("the offscreen platform reads nothing back under QT_SCALE_FACTOR");
@@ -100,14 +100,14 @@ private slots:
         // The window system exposes what the resize uncovered, which draws
         // the axis: before the run, not after it.
         QTRY_VERIFY(watch.exposed);
-        QTest::mouseClick(form->Options[option], Qt::LeftButton);
+        QTest::mouseClick(optionFor(*form, terms), Qt::LeftButton);
         QTest::mouseClick(form->Command1, Qt::LeftButton);
         if (axis)
             exposeFromWindowSystem(*form);
 
         const auto qtScaledPicture = [&](int picture) {
             return QImage(
-                qtScaled.filePath(QStringLiteral("%1-%2-picture%3.png").arg(option).arg(int(axis)).arg(picture)))
+                qtScaled.filePath(QStringLiteral("%1-%2-picture%3.png").arg(terms).arg(int(axis)).arg(picture)))
                 .convertToFormat(QImage::Format_RGB32);
         };
         QCOMPARE(qtScaledPicture(1).size(), QSize(890, 346));
@@ -115,7 +115,7 @@ private slots:
         QTRY_COMPARE(shownOnScreen(form->Picture2), qtScaledPicture(2));
         QCOMPARE(form->shown().axis, axis);
         // What is kept, and taken away, stays at the normal size.
-        QCOMPARE(form->Picture2->area().image(), referencePictures(option).second);
+        QCOMPARE(form->Picture2->area().image(), referencePictures(terms).second);
     }
 
     // At a factor that is no whole number: every control's place from the
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(showActive(enlarged));
         QCOMPARE(enlarged.layoutScale().factor, 2.0);
         for (Form1* window : {form.get(), &enlarged}) {
-            window->Options[4]->setChecked(true);
+            optionFor(*window, 5)->setChecked(true);
             window->Command1->click();
             exposeFromWindowSystem(*window);
         }
@@ -234,7 +234,7 @@ private slots:
     // What is taken away is what the normal window gives, at any size.
     void takenAwayUnchanged()
     {
-        form->Options[5]->setChecked(true);
+        optionFor(*form, 15)->setChecked(true);
         form->Command1->click();
         exposeFromWindowSystem(*form);
         const QImage normal = sheetImage(sheetOf(*form, {form->Picture2, form->Picture1}));
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(form->Command3->font().pixelSize(), 16);
         QCOMPARE(form->Picture1->contentsRect(), QRect(2, 2, 445, 173));
         form->Command1->click();
-        QTRY_COMPARE(shownOnScreen(form->Picture2), referencePictures(0).second);
+        QTRY_COMPARE(shownOnScreen(form->Picture2), referencePictures(1).second);
     }
 };
 

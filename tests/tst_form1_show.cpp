@@ -127,8 +127,10 @@ private slots:
         QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied != nullptr && copied->hasImage());
-        QCOMPARE(
-            qvariant_cast<QImage>(copied->imageData()), sheetImage(sheetOf(*form, {form->Picture2, form->Picture1})));
+        const QString misfit
+            = picturesMisfit(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
+                {form->Picture2->area().image(), form->Picture1->area().image()}, false);
+        QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     }
 
     // F1 or the menu entry: one help, which names every key, beside the
@@ -144,16 +146,18 @@ private slots:
     void help()
     {
         QFETCH(bool, byMenu);
+        // False where the menu has no such entry.
         const auto open = [&] {
-            if (byMenu) {
-                QAction* entry = menuEntry(form->Picture2, "Hilfe \u2026");
-                QVERIFY(entry);
-                entry->trigger();
-            } else {
+            if (!byMenu) {
                 QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+                return true;
             }
+            QAction* entry = menuEntry(form->Picture2, "Hilfe \u2026");
+            if (entry != nullptr)
+                entry->trigger();
+            return entry != nullptr;
         };
-        open();
+        QVERIFY(open());
         QTRY_VERIFY(!helpText(*form).isEmpty());
         QPointer<QDialog> dialog = helpOf(*form);
         QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
@@ -182,9 +186,9 @@ private slots:
         // window active already while its help is, so showActive would do nothing.)
         form->windowHandle()->requestActivate();
         QTRY_COMPARE(QApplication::activeWindow(), form.get());
-        form->Options[3]->setChecked(true);
+        optionFor(*form, 4)->setChecked(true);
         QTest::mouseClick(form->Command1, Qt::LeftButton);
-        QCOMPARE(form->Picture1->area().image(), referencePictures(3).first);
+        QCOMPARE(form->Picture1->area().image(), referencePictures(4).first);
         QTest::keyClick(form->windowHandle(), Qt::Key_F1);
         QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
         QCOMPARE(form->findChildren<QDialog*>(), QList<QDialog*>{dialog.get()});
@@ -192,7 +196,7 @@ private slots:
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(showActive(*form)); // as the window system gives it back
-        open();
+        QVERIFY(open());
         QTRY_VERIFY(!helpText(*form).isEmpty());
         dialog = helpOf(*form);
         auto* close = dialog->findChild<QPushButton*>();
@@ -240,8 +244,8 @@ private slots:
             QVERIFY2(shownFor >= kSilentStepMilliseconds * 9 / 10 && shownFor <= kSilentStepMilliseconds * 5 / 2,
                 qPrintable(QString("step %1 shown for %2 ms").arg(k).arg(shownFor)));
         }
-        QCOMPARE(checkedOption(*form), kOptionCount - 1);
-        QCOMPARE(form->Picture1->area().image(), referencePictures(kOptionCount - 1).first);
+        QCOMPARE(chosenTerms(*form), 30);
+        QCOMPARE(form->Picture1->area().image(), referencePictures(30).first);
         // No message about the sound that cannot be heard.
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }

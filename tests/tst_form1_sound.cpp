@@ -96,8 +96,8 @@ private slots:
     // Ctrl+H: the sum of the chosen option, while nothing on screen changes.
     void sumHeard()
     {
-        constexpr int kOption = 4;
-        form->Options[kOption]->setChecked(true);
+        constexpr int kTerms = 5;
+        optionFor(*form, kTerms)->setChecked(true);
         form->Command1->click();
         const auto before = pictures();
 
@@ -107,7 +107,7 @@ private slots:
         const Tone heard = soundedPart(recorded);
         QVERIFY2(std::abs(heardMilliseconds(heard) - kSumMilliseconds) <= kSlackMilliseconds,
             qPrintable(QString("heard for %1 ms").arg(heardMilliseconds(heard))));
-        const QStringList mismatches = mismatchesOfSum(heard, kTermCounts[kOption]);
+        const QStringList mismatches = mismatchesOfSum(heard, kTerms);
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("; ")));
         QVERIFY(pictures() == before);
     }
@@ -162,7 +162,7 @@ private slots:
                 qPrintable(
                     QString("picture %1 at %2 ms, its sound from %3 to %4 ms").arg(k + 1).arg(at).arg(start).arg(end)));
         }
-        QVERIFY(form->Options[steps - 1]->isChecked());
+        QCOMPARE(chosenTerms(*form), kTermCounts.back());
     }
 
     // Escape silences the sound at once, and the window goes on as before.
@@ -181,20 +181,20 @@ private slots:
     void noOutput()
     {
         QTemporaryDir nowhere;
-        const QByteArray server = qgetenv("PULSE_SERVER");
-        qputenv("PULSE_SERVER", "unix:" + nowhere.filePath("native").toLocal8Bit());
-        QString message;
-        whenShown([&message](QWidget* shown) {
-            if (auto* box = qobject_cast<QMessageBox*>(shown))
-                message = box->text();
-        });
-        QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
-        QTRY_COMPARE(message, "Keine Tonausgabe gefunden.");
-        qputenv("PULSE_SERVER", server);
+        {
+            const EnvironmentOverride noServer("PULSE_SERVER", "unix:" + nowhere.filePath("native").toLocal8Bit());
+            QString message;
+            whenShown([&message](QWidget* shown) {
+                if (auto* box = qobject_cast<QMessageBox*>(shown))
+                    message = box->text();
+            });
+            QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+            QTRY_COMPARE(message, "Keine Tonausgabe gefunden.");
+        }
 
-        form->Options[2]->setChecked(true);
+        optionFor(*form, 3)->setChecked(true);
         QTest::mouseClick(form->Command1, Qt::LeftButton);
-        QCOMPARE(form->Picture1->area().image(), referencePictures(2).first);
+        QCOMPARE(form->Picture1->area().image(), referencePictures(3).first);
     }
 
     // "Ton speichern unter …" saves what that area's menu plays: the sum of
@@ -211,28 +211,50 @@ private slots:
     {
         QFETCH(int, picture);
         QFETCH(QString, proposed);
-        form->Options[2]->setChecked(true);
+        optionFor(*form, 3)->setChecked(true);
         QTemporaryDir folder;
         const QString file = folder.filePath("ton.wav");
         QString offered;
+        // What went wrong in the dialog, which runs in a loop of its own.
+        QString problem = QStringLiteral("no dialog came");
         whenShown([&](QWidget* shown) {
             auto* dialog = qobject_cast<QFileDialog*>(shown);
-            QVERIFY(dialog);
+            if (dialog == nullptr) {
+                problem = QStringLiteral("a %1 came, not a file dialog").arg(shown->metaObject()->className());
+                return;
+            }
             offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-            QVERIFY(typeFileName(dialog, file));
+            if (!typeFileName(dialog, file)) {
+                problem = QStringLiteral("the file dialog has no field for the name");
+                return;
+            }
+            problem.clear();
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QAction* entry
             = menuEntry(picture == 1 ? form->Picture1 : form->Picture2, QString::fromUtf8("Ton speichern unter …"));
         QVERIFY(entry);
         entry->trigger();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
         QCOMPARE(offered, proposed);
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
         const std::vector<std::uint8_t> expected = wavFile(picture == 1 ? sumTone(3) : buildUpTone());
-        QCOMPARE(
-            saved.readAll(), QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
+        QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
+        // As a player reads it: the sum of 3 terms, or each step of the
+        // build-up, at its pitch and its level.
+        const std::optional<std::vector<std::int16_t>> samples = wavSamples(bytes);
+        QVERIFY2(samples, "not 16-bit mono PCM at 48 kHz");
+        const std::vector<Tone> sounds
+            = picture == 1 ? std::vector<Tone>{soundedPart(*samples)} : soundedSteps(*samples);
+        QCOMPARE(int(sounds.size()), picture == 1 ? 1 : int(kTermCounts.size()));
+        for (std::size_t k = 0; k < sounds.size(); ++k) {
+            const QStringList mismatches = mismatchesOfSum(sounds[k], picture == 1 ? 3 : kTermCounts[k]);
+            QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("; ")));
+            QVERIFY2(std::abs(peakOf(sounds[k]) - kPeakLevel) <= 1, qPrintable(QString::number(peakOf(sounds[k]))));
+        }
     }
 };
 

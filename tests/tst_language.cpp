@@ -2,10 +2,9 @@
 // real program's start in a child process for each setting, which reports
 // what a user sees (captions, title, a menu entry, the save dialog and its
 // question before replacing a file, a description, a file name).
-#include "form1.h"
+#include "form_support.h"
 #include "plot_box.h"
 #include "program.h"
-#include "test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,7 +52,7 @@ QJsonObject whatIsShown(Form1& form, const QString& existing)
     shown["captions"] = captions;
     shown["menuEntry"] = form.Picture1->actions().first()->text();
 
-    form.Options[2]->click();
+    testsupport::optionFor(form, 3)->click();
     form.Command1->click();
     shown["description"] = form.Picture1->accessibleDescription();
 

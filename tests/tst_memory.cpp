@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "form_support.h"
 #include "plot_box.h"
 
 #include <QPushButton>
@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -42,15 +42,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCoreApplication::processEvents();
 
-        std::array<std::pair<QImage, QImage>, 7> firstPictures;
+        // The options in turn, each by its term count.
+        const auto termsOfRun
+            = [](int run) { return fourier::kTermCounts[std::size_t(run) % fourier::kTermCounts.size()]; };
+        std::map<int, std::pair<QImage, QImage>> firstPictures;
         long long afterWarmUp = 0;
         for (int run = 0; run < kRuns; ++run) {
-            const std::size_t option = std::size_t(run) % form.Options.size();
-            form.Options[option]->setChecked(true);
+            const int terms = termsOfRun(run);
+            testsupport::optionFor(form, terms)->setChecked(true);
             QTest::mouseClick(form.Command1, Qt::LeftButton);
             QCoreApplication::processEvents(); // the plot areas repaint
-            if (run < 7)
-                firstPictures[option] = {form.Picture1->area().image(), form.Picture2->area().image()};
+            if (!firstPictures.contains(terms))
+                firstPictures[terms] = {form.Picture1->area().image(), form.Picture2->area().image()};
             if (run + 1 == kWarmUpRuns)
                 afterWarmUp = residentKiB();
         }
@@ -59,10 +62,10 @@ private slots:
             afterAll, kRuns, afterAll - afterWarmUp);
 
         // The runs really drew: the last one left what its option drew the first time.
-        const auto& [picture1, picture2] = firstPictures[std::size_t(kRuns - 1) % form.Options.size()];
+        const auto& [picture1, picture2] = firstPictures.at(termsOfRun(kRuns - 1));
         QCOMPARE(form.Picture1->area().image(), picture1);
         QCOMPARE(form.Picture2->area().image(), picture2);
-        QVERIFY(picture1 != firstPictures[std::size_t(kRuns - 2) % form.Options.size()].first);
+        QVERIFY(picture1 != firstPictures.at(termsOfRun(kRuns - 2)).first);
 
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer keeps freed memory in quarantine; resident size says nothing here");

@@ -15,17 +15,6 @@ using namespace testsupport;
 
 namespace {
 
-struct Pictures {
-    PlotImage picture1;
-    PlotImage picture2;
-    Pictures()
-    {
-        prepare(picture1);
-        prepare(picture2);
-    }
-    void run(int option) { drawingRun(only(option), picture1, picture2); }
-};
-
 // A plot box of the window's size in a window on the screen, beside a plot
 // area off the screen for the drawing run's other picture.
 struct BoxInWindow {
@@ -38,9 +27,13 @@ struct BoxInWindow {
         box.setFocusPolicy(Qt::NoFocus); // no focus line over the picture
         box.area().Scale(-50, 50, 50, -50);
         prepare(other);
+    }
+
+    // On the screen, its drawing surface the window's.
+    [[nodiscard]] bool show()
+    {
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(box.contentsRect().size(), kSurface);
+        return QTest::qWaitForWindowExposed(&window) && box.contentsRect().size() == kSurface;
     }
 };
 
@@ -122,7 +115,7 @@ private slots:
         QFETCH(QList<int>, rows);
         PlotImage area;
         prepare(area, dpr);
-        area.Line(-50, 0, 50, 0, kCurveColour);
+        area.Line(-50, 0, 50, 0, kExpectedCurveColour);
         QCOMPARE(area.lineWidth(), rows.size());
         QCOMPARE(rowsHolding(area.image(), kBlue), rows);
         QCOMPARE(countPixels(area.image(), kBlue), area.image().width() * int(rows.size()));
@@ -165,7 +158,7 @@ private slots:
         PlotImage area;
         area.setSurface(QSize(6, 6), dpr);
         area.Scale(0, 0, 6, 6);
-        area.Line(float(segment.x1()), float(segment.y1()), float(segment.x2()), float(segment.y2()), kCurveColour);
+        area.Line(float(segment.x1()), float(segment.y1()), float(segment.x2()), float(segment.y2()), kExpectedCurveColour);
         while (pixels.size() < area.image().height())
             pixels << QString(area.image().width(), '.');
         QStringList drawn;
@@ -184,7 +177,7 @@ private slots:
         prepare(area);
         area.PSet(-50, 0);
         QCOMPARE(area.pen(), QPointF(-50, 0));
-        area.Line(-40, 20, kCurveColour);
+        area.Line(-40, 20, kExpectedCurveColour);
         QCOMPARE(area.pen(), QPointF(-40, 20));
         QCOMPARE(area.image().pixel(0, 86), kBlue);
         QCOMPARE(area.image().pixel(area.pixelAt(-40, 20)), kBlue);
@@ -195,8 +188,8 @@ private slots:
 
     void clsWipesEverything()
     {
-        Pictures p;
-        p.run(6);
+        PreparedPictures p;
+        p.darstellen(30);
         p.picture1.Cls();
         QCOMPARE(countPixels(p.picture1.image(), kWhite), kSurface.width() * kSurface.height());
     }
@@ -205,19 +198,19 @@ private slots:
     // at the left end of the axis; nothing but the three colours is drawn.
     void runRaster()
     {
-        Pictures p;
-        p.run(5);
+        PreparedPictures p;
+        p.darstellen(15);
         // The first sample shares its pixel with the pen dot, which is set last.
         const QPoint penDot(0, 86);
         auto drawn = [&](const PlotImage& area, double i, double y) {
             const QPoint pixel = area.pixelAt(float(i), float(y));
             return pixel == penDot || area.image().pixel(pixel) == kBlue;
         };
-        forEachSample([&](double i) {
+        for (const double i : samplePositions()) {
             QVERIFY(drawn(p.picture1, i, partialSum(15, i)));
             for (int c = 1; c <= kComponentCount; ++c)
                 QVERIFY(drawn(p.picture2, i, component(c, i)));
-        });
+        }
         for (PlotImage* area : {&p.picture1, &p.picture2}) {
             const QImage& image = area->image();
             QCOMPARE(image.pixel(0, 86), kBlack);
@@ -232,27 +225,27 @@ private slots:
 
     void runsStartAfresh()
     {
-        Pictures once;
-        once.run(3);
-        Pictures twice;
-        twice.run(3);
-        twice.run(3);
+        PreparedPictures once;
+        once.darstellen(4);
+        PreparedPictures twice;
+        twice.darstellen(4);
+        twice.darstellen(4);
         QCOMPARE(twice.picture1.image(), once.picture1.image());
         QCOMPARE(twice.picture2.image(), once.picture2.image());
 
-        Pictures changed;
-        changed.run(6);
-        changed.run(3);
+        PreparedPictures changed;
+        changed.darstellen(30);
+        changed.darstellen(4);
         QCOMPARE(changed.picture1.image(), once.picture1.image());
         QCOMPARE(changed.picture2.image(), once.picture2.image());
-        QVERIFY(Pictures().picture1.image() != once.picture1.image());
+        QVERIFY(PreparedPictures().picture1.image() != once.picture1.image());
     }
 
     void newDensityKeepsThePicture()
     {
         PlotImage area;
         prepare(area);
-        area.Line(-50, 0, 50, 0, kCurveColour);
+        area.Line(-50, 0, 50, 0, kExpectedCurveColour);
         area.setSurface(kSurface, 2.0);
         QCOMPARE(area.image().size(), kSurface * 2);
         QCOMPARE(area.image().devicePixelRatio(), 2.0);
@@ -264,7 +257,8 @@ private slots:
     void boxShowsKeptPicture()
     {
         BoxInWindow shown;
-        drawingRun(only(5), shown.box.area(), shown.other);
+        QVERIFY(shown.show());
+        drawingRun(only(15), shown.box.area(), shown.other);
         shown.box.showChanges();
         QTRY_COMPARE(shownOnScreen(&shown.box), shown.box.area().image());
         shown.box.repaint();
@@ -277,17 +271,18 @@ private slots:
     void boxRepaintsOnlyTheChange()
     {
         BoxInWindow shown;
+        QVERIFY(shown.show());
         QList<QRect> painted;
         PaintWatcher watcher(painted);
         shown.box.installEventFilter(&watcher);
 
-        shown.box.area().Line(-50, 0, 50, 0, kCurveColour);
+        shown.box.area().Line(-50, 0, 50, 0, kExpectedCurveColour);
         shown.box.showChanges();
         QTRY_COMPARE(painted.size(), 1);
         const QPoint inside = shown.box.contentsRect().topLeft();
         QCOMPARE(painted.front(), QRect(inside + QPoint(0, 86), QSize(kSurface.width(), 1)));
 
-        shown.box.area().Line(-50, 0, 50, 0, kCurveColour);
+        shown.box.area().Line(-50, 0, 50, 0, kExpectedCurveColour);
         shown.box.showChanges();
         QTest::qWait(50);
         QCOMPARE(painted.size(), 1);
@@ -302,8 +297,9 @@ private slots:
             screens.begin(), screens.end(), [](const QScreen* s) { return s->devicePixelRatio() == 2.0; });
         QVERIFY2(dense != screens.end(), "needs the screens of tests/two-screens.json, the second enlarged twice");
         BoxInWindow shown;
+        QVERIFY(shown.show());
         QCOMPARE(shown.box.devicePixelRatioF(), 1.0);
-        drawingRun(only(0), shown.box.area(), shown.other);
+        drawingRun(only(1), shown.box.area(), shown.other);
         shown.box.showChanges();
         const QImage before = shown.box.area().image();
 
@@ -316,8 +312,8 @@ private slots:
         QCOMPARE(shown.box.area().image(), scaled);
         QCOMPARE(shown.box.area().lineWidth(), 2);
 
-        drawingRun(only(0), shown.box.area(), shown.other);
-        QCOMPARE(shown.box.area().image(), referencePictures(0, 2.0).first);
+        drawingRun(only(1), shown.box.area(), shown.other);
+        QCOMPARE(shown.box.area().image(), referencePictures(1, 2.0).first);
     }
 };
 

@@ -165,28 +165,31 @@ private slots:
 
     void firstTermIsFirstComponent()
     {
-        forEachSample([](double i) { COMPARE_BITS(partialSum(1, i), component(1, i)); });
+        // A loop of the test's own, so that the first miss ends the test.
+        for (const double i : fourier::samplePositions())
+            COMPARE_BITS(partialSum(1, i), component(1, i));
     }
 
     void componentsFollowTheSeries()
     {
-        forEachSample([](double i) {
+        for (const double i : fourier::samplePositions()) {
             for (int c = 1; c <= kComponentCount; ++c)
                 QVERIFY(std::abs(component(c, i) - reference(c, c, i)) < 1e-12L);
-        });
+        }
     }
 
     void partialSumsFollowTheSeries_data()
     {
         QTest::addColumn<int>("n");
-        for (int n : {1, 2, 3, 4, 5, 15, 30})
+        for (const int n : fourier::kTermCounts)
             QTest::addRow("%d", n) << n;
     }
 
     void partialSumsFollowTheSeries()
     {
         QFETCH(int, n);
-        forEachSample([n](double i) { QVERIFY(std::abs(partialSum(n, i) - reference(1, n, i)) < 1e-12L); });
+        for (const double i : fourier::samplePositions())
+            QVERIFY(std::abs(partialSum(n, i) - reference(1, n, i)) < 1e-12L);
     }
 
     // 3.141592654 is not pi, so the curves miss zero at the left edge by a hair.

@@ -3,12 +3,15 @@
 // own with a null sink whose monitor is recorded.
 #include "sound_player.h"
 #include "sound_support.h"
+#include "test_support.h"
 #include "tone.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace fourier;
 using namespace testsupport;
@@ -109,7 +112,7 @@ private slots:
             9 * a[3], 25 * a[5], 20 * std::log10(peakOf(examined) / double(kToneFullScale)));
         const QStringList mismatches = harmonicMismatches(examined, n, 0.1);
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
-        QVERIFY(std::abs(peakOf(examined) / (kTonePeak * kToneFullScale) - 1) <= 0.1);
+        QVERIFY(std::abs(double(peakOf(examined)) / kPeakLevel - 1) <= 0.1);
     }
 
     // How far a play has been heard, as it goes on: never back, and at its
@@ -118,18 +121,21 @@ private slots:
     {
         SoundPlayer player;
         std::vector<qint64> heard;
+        std::vector<quint64> reportedPlays;
         const quint64 play = player.play(sumTone(3));
         connect(&player, &SoundPlayer::heard, this, [&](quint64 reported, qint64 samples) {
-            QCOMPARE(reported, play);
+            reportedPlays.push_back(reported);
             heard.push_back(samples);
         });
         QSignalSpy finished(&player, &SoundPlayer::finished);
         QVERIFY(finished.wait(kSumMilliseconds + 5000));
         QCOMPARE(finished.at(0).at(0).toULongLong(), play);
         QVERIFY(heard.size() > 100);
+        QVERIFY(std::all_of(reportedPlays.begin(), reportedPlays.end(), [play](quint64 p) { return p == play; }));
         QVERIFY(std::is_sorted(heard.begin(), heard.end()));
-        // What the server holds at the end: less than a tenth of a second.
-        QVERIFY2(heard.back() > kSumSamples - kToneRate / 10 && heard.back() <= kSumSamples,
+        // What the server holds at the end: less than a quarter of a second,
+        // as it buffers 0.2 s ahead.
+        QVERIFY2(heard.back() > kSumSamples - kToneRate / 4 && heard.back() <= kSumSamples,
             qPrintable(QString::number(heard.back())));
         QVERIFY(!player.playing());
     }
@@ -148,9 +154,9 @@ private slots:
         QFETCH(bool, moduleThere);
         QFETCH(bool, serverThere);
         QTemporaryDir nowhere;
-        const QByteArray server = qgetenv("PULSE_SERVER");
+        std::optional<EnvironmentOverride> noServer;
         if (!serverThere)
-            qputenv("PULSE_SERVER", "unix:" + nowhere.filePath(QStringLiteral("native")).toLocal8Bit());
+            noServer.emplace("PULSE_SERVER", "unix:" + nowhere.filePath(QStringLiteral("native")).toLocal8Bit());
         {
             auto player = moduleThere ? std::make_unique<SoundPlayer>()
                                       : std::make_unique<SoundPlayer>(nowhere.filePath(QStringLiteral("sound.so")));
@@ -162,7 +168,6 @@ private slots:
             QCOMPARE(noOutput.count(), 1);
             QCOMPARE(finished.count(), 0);
         }
-        qputenv("PULSE_SERVER", server);
     }
 };
 

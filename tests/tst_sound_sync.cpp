@@ -194,7 +194,7 @@ private slots:
         for (int k = 0; k < kOptionCount; ++k)
             QCOMPARE(steps[std::size_t(k)].option, k);
         QVERIFY(steps.back().picturesOfTheOption);
-        QCOMPARE(checkedOption(*form), kOptionCount - 1);
+        QCOMPARE(chosenTerms(*form), kTermCounts.back());
         QVERIFY(!form->buildUpShow().running());
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         QTRY_VERIFY(!form->isFullScreen());
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(ended.wait(5000));
         QVERIFY(!form->buildUpShow().running());
         QCOMPARE(int(steps.size()), 3);
-        QCOMPARE(checkedOption(*form), 2);
+        QCOMPARE(chosenTerms(*form), kTermCounts[2]);
         if (!heard)
             QTRY_COMPARE(message, "Keine Tonausgabe gefunden.");
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);

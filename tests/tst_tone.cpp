@@ -57,13 +57,13 @@ private slots:
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
 
         // Its computed peak at -6 dBFS, whatever n.
-        QVERIFY(std::abs(peakOf(tone) - kTonePeak * kToneFullScale) <= 1.0);
+        QVERIFY2(std::abs(peakOf(tone) - kPeakLevel) <= 1, qPrintable(QString("peak %1").arg(peakOf(tone))));
 
         // Faded in and out: silent at both ends, at most half the level over
         // the first and last half of the fade.
         QCOMPARE(tone.front(), 0);
         QCOMPARE(tone.back(), 0);
-        const double halfLevel = kTonePeak * kToneFullScale / 2 + 1;
+        const int halfLevel = kPeakLevel / 2 + 1;
         QVERIFY(peakOf(tone.first(kFadeSamples / 2)) <= halfLevel);
         QVERIFY(peakOf(tone.last(kFadeSamples / 2)) <= halfLevel);
     }

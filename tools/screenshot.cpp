@@ -1,7 +1,8 @@
-// Renders the real window offscreen after "Darstellen" with "15 Terme" and
-// saves it as PNG, for the README.
+// Renders the real window offscreen after "Darstellen" with the option for
+// 15 terms and saves it as PNG, for the README.
 #include "form1.h"
 #include "program.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QImage>
@@ -10,6 +11,12 @@
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+constexpr int kShownTerms = 15;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,7 +29,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     return runProgram(qtArgc, argv, [&output](QApplication&, Form1& form) {
         QTimer::singleShot(0, &form, [&form, output] {
-            form.Options[5]->click();
+            form.Options[testsupport::optionOf(kShownTerms)]->click();
             form.Command1->click();
             const bool saved = form.grab().toImage().save(output, "PNG");
             if (!saved)
