@@ -30,42 +30,42 @@ public:
         pa_buffer_attr attr{};
         attr.maxlength = attr.prebuf = attr.minreq = attr.fragsize = kServerChooses;
         attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &format));
-        rate_ = rate;
-        stream_ = pa_simple_new(
-            nullptr, clientName, PA_STREAM_PLAYBACK, nullptr, clientName, &format, nullptr, &attr, &error_);
-        return stream_ != nullptr;
+        m_rate = rate;
+        m_stream = pa_simple_new(
+            nullptr, clientName, PA_STREAM_PLAYBACK, nullptr, clientName, &format, nullptr, &attr, &m_error);
+        return m_stream != nullptr;
     }
 
     bool write(const std::int16_t* samples, std::size_t count) override
     {
-        return pa_simple_write(stream_, samples, count * sizeof *samples, &error_) == 0;
+        return pa_simple_write(m_stream, samples, count * sizeof *samples, &m_error) == 0;
     }
 
-    bool drain() override { return pa_simple_drain(stream_, &error_) == 0; }
+    bool drain() override { return pa_simple_drain(m_stream, &m_error) == 0; }
 
-    void flush() override { pa_simple_flush(stream_, &error_); }
+    void flush() override { pa_simple_flush(m_stream, &m_error); }
 
     std::size_t unheardSamples() override
     {
-        const pa_usec_t latency = pa_simple_get_latency(stream_, &error_);
+        const pa_usec_t latency = pa_simple_get_latency(m_stream, &m_error);
         if (latency == static_cast<pa_usec_t>(-1))
             return 0;
-        return static_cast<std::size_t>(latency * static_cast<pa_usec_t>(rate_) / PA_USEC_PER_SEC);
+        return static_cast<std::size_t>(latency * static_cast<pa_usec_t>(m_rate) / PA_USEC_PER_SEC);
     }
 
     void close() override
     {
-        if (stream_ != nullptr)
-            pa_simple_free(stream_);
-        stream_ = nullptr;
+        if (m_stream != nullptr)
+            pa_simple_free(m_stream);
+        m_stream = nullptr;
     }
 
-    const char* error() const override { return pa_strerror(error_); }
+    const char* error() const override { return pa_strerror(m_error); }
 
 private:
-    pa_simple* stream_ = nullptr;
-    int rate_ = 0;
-    int error_ = 0;
+    pa_simple* m_stream = nullptr;
+    int m_rate = 0;
+    int m_error = 0;
 };
 
 } // namespace

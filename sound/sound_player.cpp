@@ -41,55 +41,55 @@ SoundPlayer::SoundPlayer(QObject* parent)
 
 SoundPlayer::SoundPlayer(QString modulePath, QObject* parent)
     : QObject(parent)
-    , modulePath_(std::move(modulePath))
+    , m_modulePath(std::move(modulePath))
 {
 }
 
 SoundPlayer::~SoundPlayer()
 {
-    if (!worker_.joinable())
+    if (!m_worker.joinable())
         return;
     {
-        const std::lock_guard lock(mutex_);
-        quit_ = true;
+        const std::lock_guard lock(m_mutex);
+        m_quit = true;
     }
-    wake_.notify_one();
-    worker_.join();
+    m_wake.notify_one();
+    m_worker.join();
 }
 
 quint64 SoundPlayer::play(std::vector<std::int16_t> samples)
 {
-    if (!worker_.joinable())
-        worker_ = std::thread(&SoundPlayer::run, this);
-    playing_ = true;
+    if (!m_worker.joinable())
+        m_worker = std::thread(&SoundPlayer::run, this);
+    m_playing = true;
     return request(std::move(samples));
 }
 
 void SoundPlayer::stop()
 {
-    playing_ = false;
-    if (worker_.joinable())
+    m_playing = false;
+    if (m_worker.joinable())
         request({});
 }
 
 quint64 SoundPlayer::request(std::vector<std::int16_t> samples)
 {
     {
-        const std::lock_guard lock(mutex_);
-        pending_ = std::move(samples);
-        clientName_ = QCoreApplication::applicationName().toUtf8();
-        latest_ = ++requests_;
+        const std::lock_guard lock(m_mutex);
+        m_pending = std::move(samples);
+        m_clientName = QCoreApplication::applicationName().toUtf8();
+        m_latest = ++m_requests;
     }
-    wake_.notify_one();
-    return latest_;
+    m_wake.notify_one();
+    return m_latest;
 }
 
 // On the window's thread, in the order the worker reports; the warning too,
 // as message handlers (the tests' among them) expect.
 void SoundPlayer::ended(quint64 play, Outcome outcome, const QByteArray& why)
 {
-    if (play == latest_)
-        playing_ = false;
+    if (play == m_latest)
+        m_playing = false;
     if (outcome == Outcome::Played) {
         emit finished(play);
         return;
@@ -100,8 +100,8 @@ void SoundPlayer::ended(quint64 play, Outcome outcome, const QByteArray& why)
 
 bool SoundPlayer::superseded(std::uint64_t request)
 {
-    const std::lock_guard lock(mutex_);
-    return quit_ || requests_ != request;
+    const std::lock_guard lock(m_mutex);
+    return m_quit || m_requests != request;
 }
 
 void SoundPlayer::run()
@@ -112,19 +112,19 @@ void SoundPlayer::run()
         std::vector<std::int16_t> samples;
         QByteArray clientName;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return quit_ || requests_ != handled; });
-            if (quit_)
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [&] { return m_quit || m_requests != handled; });
+            if (m_quit)
                 return;
-            handled = requests_;
-            samples = std::exchange(pending_, {});
-            clientName = clientName_;
+            handled = m_requests;
+            samples = std::exchange(m_pending, {});
+            clientName = m_clientName;
         }
         if (samples.empty())
             continue;
         QByteArray why;
         if (!output)
-            output = loadOutput(modulePath_, why);
+            output = loadOutput(m_modulePath, why);
         Outcome outcome = Outcome::Lost;
         if (output && output->open(clientName.constData(), fourier::kToneRate)) {
             outcome = playOut(*output, samples, handled);

@@ -35,7 +35,7 @@ public:
     // Silences whatever plays.
     void stop();
     // From a play until it is heard to its end, cut off or found not to be heard.
-    bool playing() const { return playing_; }
+    bool playing() const { return m_playing; }
 
 signals:
     // A play cannot be heard: the module or the sound library cannot be
@@ -57,20 +57,20 @@ private:
     Outcome playOut(fourier::AudioOutput& output, const std::vector<std::int16_t>& samples, std::uint64_t request);
     bool superseded(std::uint64_t request);
 
-    const QString modulePath_;
+    const QString m_modulePath;
     // On the window's thread: the latest play or stop, and whether it sounds.
-    quint64 latest_ = 0;
-    bool playing_ = false;
+    quint64 m_latest = 0;
+    bool m_playing = false;
 
-    // Shared with the worker, under mutex_: the latest play or stop (an empty
+    // Shared with the worker, under m_mutex: the latest play or stop (an empty
     // one) and how many there have been, which the worker checks between
     // chunks.
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::vector<std::int16_t> pending_;
-    QByteArray clientName_;
-    std::uint64_t requests_ = 0;
-    bool quit_ = false;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<std::int16_t> m_pending;
+    QByteArray m_clientName;
+    std::uint64_t m_requests = 0;
+    bool m_quit = false;
 
-    std::thread worker_;
+    std::thread m_worker;
 };

@@ -18,20 +18,20 @@ constexpr std::uint32_t kHeaderSize = 44;
 class Writer {
 public:
     explicit Writer(std::vector<std::uint8_t>& out)
-        : at_(out.begin())
+        : m_at(out.begin())
     {
     }
 
     void put(std::uint32_t value, int bytes)
     {
         for (int b = 0; b < bytes; ++b)
-            *at_++ = static_cast<std::uint8_t>(value >> (8 * b));
+            *m_at++ = static_cast<std::uint8_t>(value >> (8 * b));
     }
 
-    void put(const char (&tag)[5]) { at_ = std::copy(tag, tag + 4, at_); }
+    void put(const char (&tag)[5]) { m_at = std::copy(tag, tag + 4, m_at); }
 
 private:
-    std::vector<std::uint8_t>::iterator at_;
+    std::vector<std::uint8_t>::iterator m_at;
 };
 
 } // namespace

@@ -158,8 +158,8 @@ class MonitorRecording {
 public:
     ~MonitorRecording()
     {
-        parec_.kill();
-        parec_.waitForFinished();
+        m_parec.kill();
+        m_parec.waitForFinished();
     }
 
     // Starts recording; true once the first samples have come in, so that
@@ -167,14 +167,14 @@ public:
     // two seconds for that: start once, and take() as often as needed.
     bool start()
     {
-        parec_.start(QStringLiteral("parec"),
+        m_parec.start(QStringLiteral("parec"),
             {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                 QStringLiteral("--rate=%1").arg(fourier::kToneRate), QStringLiteral("--latency-msec=20"),
                 QStringLiteral("--device=@DEFAULT_MONITOR@")});
-        if (!parec_.waitForStarted())
+        if (!m_parec.waitForStarted())
             return false;
-        while (parec_.bytesAvailable() == 0) {
-            if (!parec_.waitForReadyRead(5000))
+        while (m_parec.bytesAvailable() == 0) {
+            if (!m_parec.waitForReadyRead(5000))
                 return false;
         }
         return true;
@@ -184,21 +184,21 @@ public:
     // (within some 20 ms) while the event loop ran.
     std::vector<std::int16_t> take()
     {
-        raw_ += parec_.readAllStandardOutput();
-        const qsizetype count = raw_.size() / qsizetype(sizeof(std::int16_t));
+        m_raw += m_parec.readAllStandardOutput();
+        const qsizetype count = m_raw.size() / qsizetype(sizeof(std::int16_t));
         std::vector<std::int16_t> samples(std::size_t(count), 0);
         if (count == 0)
             return samples;
-        qFromLittleEndian<std::int16_t>(raw_.constData(), count, samples.data());
-        raw_.remove(0, count * qsizetype(sizeof(std::int16_t)));
+        qFromLittleEndian<std::int16_t>(m_raw.constData(), count, samples.data());
+        m_raw.remove(0, count * qsizetype(sizeof(std::int16_t)));
         return samples;
     }
 
-    QString errors() { return QString::fromLocal8Bit(parec_.readAllStandardError()); }
+    QString errors() { return QString::fromLocal8Bit(m_parec.readAllStandardError()); }
 
 private:
-    QProcess parec_;
-    QByteArray raw_;
+    QProcess m_parec;
+    QByteArray m_raw;
 };
 
 } // namespace testsupport

@@ -60,7 +60,7 @@ QStringList mismatchesOfSum(Tone heard, int n)
 class TestForm1Sound : public QObject {
     Q_OBJECT
 
-    MonitorRecording recording_;
+    MonitorRecording m_recording;
     std::unique_ptr<Form1> form;
 
     std::pair<QImage, QImage> pictures() const
@@ -71,7 +71,7 @@ class TestForm1Sound : public QObject {
     std::vector<std::int16_t> recordFor(int milliseconds)
     {
         QTest::qWait(milliseconds + kSlackMilliseconds);
-        return recording_.take();
+        return m_recording.take();
     }
 
     // For as long as the build-up's steps and pauses last.
@@ -82,13 +82,13 @@ class TestForm1Sound : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(recording_.start(), qPrintable(recording_.errors())); }
+    void initTestCase() { QVERIFY2(m_recording.start(), qPrintable(m_recording.errors())); }
 
     void init()
     {
         form = std::make_unique<Form1>();
         QVERIFY(showActive(*form));
-        recording_.take();
+        m_recording.take();
     }
 
     void cleanup() { form.reset(); }
@@ -141,7 +141,7 @@ private slots:
         QAction* entry = menuEntry(form->Picture1, QString::fromUtf8("Aufbau zeigen"));
         QVERIFY(entry);
         std::vector<ShownStep> shown;
-        recording_.take();
+        m_recording.take();
         recordShownSteps(*form, shown, this);
         entry->trigger();
         const int steps = int(kTermCounts.size());

@@ -36,10 +36,10 @@ Q_DECLARE_METATYPE(Then)
 class TestSoundOutput : public QObject {
     Q_OBJECT
 
-    MonitorRecording recording_;
+    MonitorRecording m_recording;
 
 private slots:
-    void initTestCase() { QVERIFY2(recording_.start(), qPrintable(recording_.errors())); }
+    void initTestCase() { QVERIFY2(m_recording.start(), qPrintable(m_recording.errors())); }
 
     // Start-up does not pay for sound: the sound library comes in with the
     // first play, not with the player. First, while nothing has played yet.
@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, heardMilliseconds);
         constexpr int n = 3;
 
-        recording_.take();
+        m_recording.take();
         SoundPlayer player;
         QSignalSpy finished(&player, &SoundPlayer::finished);
         QSignalSpy noOutput(&player, &SoundPlayer::noOutput);
@@ -96,7 +96,7 @@ private slots:
             QVERIFY(finished.wait(kSumMilliseconds + 5000));
         // Until the end has certainly reached the monitor.
         QTest::qWait(kSlackMilliseconds);
-        const std::vector<std::int16_t> recorded = recording_.take();
+        const std::vector<std::int16_t> recorded = m_recording.take();
         QCOMPARE(noOutput.count(), 0);
         QCOMPARE(finished.count(), then == Then::Stop ? 0 : 1);
 

@@ -20,10 +20,10 @@ std::size_t stepStart(std::size_t k)
 class TestTone : public QObject {
     Q_OBJECT
 
-    std::vector<std::int16_t> buildUp_;
+    std::vector<std::int16_t> m_buildUp;
 
 private slots:
-    void initTestCase() { buildUp_ = buildUpTone(); }
+    void initTestCase() { m_buildUp = buildUpTone(); }
 
     // Each sound heard: "Summe anhören" for every term count, and each step
     // of "Aufbau anhören".
@@ -48,7 +48,7 @@ private slots:
             tone = sum;
             QCOMPARE(tone.size(), std::size_t(kSumSamples));
         } else {
-            tone = Tone(buildUp_).subspan(stepStart(std::size_t(step)), kStepSamples);
+            tone = Tone(m_buildUp).subspan(stepStart(std::size_t(step)), kStepSamples);
         }
 
         // The partial sum, as the series says, away from the fades.
@@ -72,9 +72,9 @@ private slots:
     void buildUpSteps()
     {
         const std::size_t steps = kTermCounts.size();
-        QCOMPARE(buildUp_.size(), steps * kStepSamples + (steps - 1) * kPauseSamples);
+        QCOMPARE(m_buildUp.size(), steps * kStepSamples + (steps - 1) * kPauseSamples);
         for (std::size_t k = 1; k < steps; ++k) {
-            const Tone pause = Tone(buildUp_).subspan(stepStart(k) - kPauseSamples, kPauseSamples);
+            const Tone pause = Tone(m_buildUp).subspan(stepStart(k) - kPauseSamples, kPauseSamples);
             QCOMPARE(peakOf(pause), 0);
         }
     }
