@@ -158,7 +158,8 @@ private slots:
         PlotImage area;
         area.setSurface(QSize(6, 6), dpr);
         area.Scale(0, 0, 6, 6);
-        area.Line(float(segment.x1()), float(segment.y1()), float(segment.x2()), float(segment.y2()), kExpectedCurveColour);
+        area.Line(
+            float(segment.x1()), float(segment.y1()), float(segment.x2()), float(segment.y2()), kExpectedCurveColour);
         while (pixels.size() < area.image().height())
             pixels << QString(area.image().width(), '.');
         QStringList drawn;
