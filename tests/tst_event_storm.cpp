@@ -264,7 +264,8 @@ private slots:
     void storm()
     {
         const std::optional<std::uint64_t> seed = stormSeed();
-        QVERIFY2(seed, "FOURIER_STORM_SEED must be a whole number or \"random\"");
+        if (!seed)
+            QFAIL("FOURIER_STORM_SEED must be a whole number or \"random\"");
         qInfo("event storm seed: %llu (replay with FOURIER_STORM_SEED=%llu)", qulonglong(*seed), qulonglong(*seed));
         const auto failure = [&](int n, const QString& what, const QString& broken) {
             return QStringLiteral("seed %1, event %2 (%3): %4").arg(*seed).arg(n).arg(what, broken).toUtf8();

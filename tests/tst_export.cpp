@@ -397,7 +397,8 @@ private slots:
         });
         const auto choice = ::chooseSaveFile(nullptr, "Speichern", "fourier-15-terme", kPictureFileTypes);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY(choice);
+        if (!choice)
+            QFAIL("no file was chosen");
         QCOMPARE(offered.size(), int(kPictureFileTypes.size()));
         QCOMPARE(choice->path, home.filePath(file));
         QCOMPARE(int(choice->type), type);

@@ -246,7 +246,8 @@ private slots:
         // As a player reads it: the sum of 3 terms, or each step of the
         // build-up, at its pitch and its level.
         const std::optional<std::vector<std::int16_t>> samples = wavSamples(bytes);
-        QVERIFY2(samples, "not 16-bit mono PCM at 48 kHz");
+        if (!samples)
+            QFAIL("not 16-bit mono PCM at 48 kHz");
         const std::vector<Tone> sounds
             = picture == 1 ? std::vector<Tone>{soundedPart(*samples)} : soundedSteps(*samples);
         QCOMPARE(int(sounds.size()), picture == 1 ? 1 : int(kTermCounts.size()));
