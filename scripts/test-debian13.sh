@@ -51,11 +51,13 @@ mount_in dev/pts --bind /dev/pts
 mount_in dev/shm -t tmpfs tmpfs
 
 # The working tree as it stands, without builds: what git tracks and what it
-# would add.
+# would add, and the repository itself (the lint lists its files with git).
 rm -rf "$root/src"
 mkdir -p "$root/src"
-git ls-files -z --cached --others --exclude-standard |
-  tar -c --null -T - -f - 2>/dev/null | tar -x -C "$root/src"
+{
+  git ls-files -z --cached --others --exclude-standard
+  printf '.git\0'
+} | tar -c --null -T - -f - 2>/dev/null | tar -x -C "$root/src"
 in_debian13() {
   chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
