@@ -21,10 +21,13 @@
 namespace {
 
 // The folder of the file last chosen in this run; empty before the first.
-QString& lastFolder()
+// It is kept on the application, not here: the picture module has a copy of
+// this code of its own, and a folder chosen there is the next sound save's too.
+constexpr const char* kLastFolder = "fourier-last-folder";
+
+QString lastFolder()
 {
-    static QString folder;
-    return folder;
+    return qApp->property(kLastFolder).toString();
 }
 
 // One sentence for each common cause of a failed save; any other is told in
@@ -117,7 +120,7 @@ QString startingFolder()
 
 void rememberFolderOf(const QString& file)
 {
-    lastFolder() = QFileInfo(file).absolutePath();
+    qApp->setProperty(kLastFolder, QFileInfo(file).absolutePath());
 }
 
 std::optional<SaveChoice> chooseSaveFile(

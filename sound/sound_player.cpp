@@ -1,10 +1,10 @@
 #include "sound_player.h"
 
 #include "audio_output.h"
+#include "program_module.h"
 #include "tone.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -21,12 +21,11 @@ constexpr int kChunkSamples = fourier::toneSamples(10);
 // Where the module cannot be loaded, `why` says so.
 std::unique_ptr<fourier::AudioOutput> loadOutput(const QString& path, QByteArray& why)
 {
-    // Never unloaded: the output's code lives there.
-    QLibrary module(path);
-    const auto create
-        = reinterpret_cast<decltype(&fourier_create_audio_output_2)>(module.resolve(kCreateAudioOutputSymbol));
+    QString reason;
+    const auto create = reinterpret_cast<decltype(&fourier_create_audio_output_2)>(
+        resolveInModule(path, kCreateAudioOutputSymbol, reason));
     if (create == nullptr) {
-        why = module.errorString().toLocal8Bit();
+        why = reason.toLocal8Bit();
         return nullptr;
     }
     return std::unique_ptr<fourier::AudioOutput>(create());
@@ -35,7 +34,7 @@ std::unique_ptr<fourier::AudioOutput> loadOutput(const QString& path, QByteArray
 } // namespace
 
 SoundPlayer::SoundPlayer(QObject* parent)
-    : SoundPlayer(QCoreApplication::applicationDirPath() + QStringLiteral("/" FOURIER_SOUND_MODULE), parent)
+    : SoundPlayer(programModulePath(QStringLiteral(FOURIER_SOUND_MODULE)), parent)
 {
 }
 

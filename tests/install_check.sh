@@ -5,8 +5,9 @@ set -euo pipefail
 build=$1
 name=$2
 id=$3
-module=$4
+shift 3
+modules=("$@") # each relative to the program's folder
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-"$(dirname "$0")/tree_check.sh" "$prefix" "$name" "$id" "$module"
+"$(dirname "$0")/tree_check.sh" "$prefix" "$name" "$id" "${modules[@]}"

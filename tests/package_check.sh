@@ -9,7 +9,8 @@ build=$1
 name=$2
 version=$3
 id=$4
-module=$5
+shift 4
+modules=("$@") # each relative to the program's folder
 here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -49,7 +50,7 @@ grep -v 'running with root privileges' <<<"$findings" || true
 root=$scratch/root
 dpkg -x "$deb" "$root"
 [ "$(ls "$root")" = usr ] || fail "files outside /usr: $(ls "$root")"
-"$here/tree_check.sh" "$root/usr" "$name" "$id" "$module"
+"$here/tree_check.sh" "$root/usr" "$name" "$id" "${modules[@]}"
 
 "$here/launch_check.sh" "$root/usr/share/applications/$id.desktop" "$root/usr/bin"
 echo "PASS package $(basename "$deb")"

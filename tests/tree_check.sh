@@ -2,14 +2,15 @@
 # Checks an installed tree (a prefix such as /usr) as a desktop and a
 # software centre read it: exactly the expected files, icons of the sizes
 # their folders claim, a valid desktop entry and a valid AppStream file; the
-# sound module where the program looks for it (module: its path relative to
-# the program's folder), with all its libraries, which the program itself
-# does not link.
+# modules (sound, pictures) where the program looks for them (each given by
+# its path relative to the program's folder), with all their libraries,
+# which the program itself does not link.
 set -euo pipefail
 prefix=$1
 name=$2
 id=$3
-module=$4
+shift 3
+modules=("$@")
 fail() {
   echo "FAIL: $*"
   exit 1
@@ -24,8 +25,10 @@ expected=(
   "share/man/man1/$name.1.gz"
   "share/doc/$name/copyright"
   "share/doc/$name/changelog.gz"
-  "$(realpath -m --relative-to="$prefix" "$prefix/bin/$module")"
 )
+for module in "${modules[@]}"; do
+  expected+=("$(realpath -m --relative-to="$prefix" "$prefix/bin/$module")")
+done
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -44,6 +47,9 @@ grep -qx "Exec=$name" "$desktop" || fail "the desktop entry does not start $name
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
 
 out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli validate: $out"
-ldd "$prefix/bin/$module" | grep 'not found' && fail "the sound module lacks libraries"
-readelf -dW "$prefix/bin/$name" | grep -E 'NEEDED.*libpulse' && fail "the program links the sound library"
+for module in "${modules[@]}"; do
+  ldd "$prefix/bin/$module" | grep 'not found' && fail "the module $module lacks libraries"
+done
+readelf -dW "$prefix/bin/$name" | grep -E 'NEEDED.*(libpulse|Qt6Svg|Qt6PrintSupport)' &&
+  fail "the program links a library that only a module needs"
 echo "PASS installed tree"

@@ -1,7 +1,7 @@
 #include "plot_menus.h"
 
 #include "descriptions.h"
-#include "pictures.h"
+#include "picture_actions.h"
 #include "plot_box.h"
 #include "sound_actions.h"
 
@@ -24,6 +24,8 @@ struct Target {
     const std::vector<const PlotBox*>& boxes;
 
     Sheet sheet() const { return window.sheetOf(boxes); }
+    // Null where the picture module cannot be loaded, which the user is told.
+    const PictureActions* pictures() const { return pictureActions(window.window); }
     int chosenTerms() const { return fourier::termCount(window.chosen()); }
 };
 
@@ -52,11 +54,20 @@ constexpr const char* kShowBuildUp = QT_TRANSLATE_NOOP("PlotMenus", "Aufbau zeig
 // before it is drawn; the upper area's sound is the build-up.
 constexpr std::array<MenuEntry, 13> kMenuEntries{{
     {QT_TRANSLATE_NOOP("PlotMenus", "Bild kopieren"), {QKeySequence::Copy, {}}, Both,
-        [](const Target& t) { copyPicture(t.sheet()); }},
+        [](const Target& t) {
+            if (const PictureActions* pictures = t.pictures())
+                pictures->copy(t.sheet());
+        }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Bild speichern unter \u2026"), {QKeySequence::Save, {}}, Both,
-        [](const Target& t) { savePictureAs(t.window.window, t.sheet()); }},
+        [](const Target& t) {
+            if (const PictureActions* pictures = t.pictures())
+                pictures->saveAs(t.window.window, t.sheet());
+        }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Drucken \u2026"), {QKeySequence::Print, {}}, Both,
-        [](const Target& t) { printPicture(t.window.window, t.sheet()); }},
+        [](const Target& t) {
+            if (const PictureActions* pictures = t.pictures())
+                pictures->print(t.window.window, t.sheet());
+        }},
     {nullptr, {}, Both, nullptr},
     {kShowBuildUp, {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F5)}, Both,
         [](const Target& t) { t.window.showBuildUp(); }},

@@ -363,6 +363,14 @@ Shows how odd sine harmonics add up to a triangle wave.
         <source>Der Drucker hat das Bild nicht angenommen.</source>
         <translation>The printer did not accept the picture.</translation>
     </message>
+    <message>
+        <source>Bild nicht verfügbar</source>
+        <translation>Picture not available</translation>
+    </message>
+    <message>
+        <source>Kopieren, Speichern und Drucken fehlen, denn die Installation des Programms ist unvollständig.</source>
+        <translation>Copying, saving and printing are missing because the program’s installation is incomplete.</translation>
+    </message>
 </context>
 <context>
     <name>PlotMenus</name>
