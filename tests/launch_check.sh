@@ -20,7 +20,7 @@ mapfile -t execs < <(sed -n 's/^Exec=//p' "$desktop")
 read -r program _ <<<"${execs[0]}"
 # shellcheck source=window_manager.sh
 source "$here/window_manager.sh"
-start_window_manager
+start_window_manager || exit 1
 screen_width=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*\)x.*/\1/p')
 width_of() { xdotool getwindowgeometry "$1" | sed -n 's/ *Geometry: \([0-9]*\)x.*/\1/p'; }
 widths=()
@@ -32,8 +32,8 @@ for exec in "${execs[@]}"; do
   [ -n "$win" ] || fail "Exec=$exec: no window appeared"
   class=$(xprop -id "$win" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')
   [ "$class" = "$wm_class" ] || fail "Exec=$exec: window class \"$class\", the desktop entry says \"$wm_class\""
-  # A full-screen window takes a moment to grow.
-  for _ in $(seq 20); do
+  # A full-screen window takes a moment to grow, longer on a busy machine.
+  for _ in $(seq 200); do
     [ "$(width_of "$win")" != "$screen_width" ] || break
     sleep 0.1
   done

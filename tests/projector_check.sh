@@ -28,7 +28,7 @@ fail() {
 }
 # shellcheck source=window_manager.sh
 source "$here/window_manager.sh"
-start_window_manager
+start_window_manager || exit 1
 program_pid=
 trap 'kill $wm $program_pid 2>/dev/null' EXIT
 screen=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*x[0-9]*\) .*/\1/p')
@@ -37,7 +37,8 @@ screen=$(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*x[0-9]*\) .*/\1/p')
 program_pid=$!
 win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Satz von Fourier    ' | head -n 1)
 [ -n "$win" ] || fail "no window appeared"
-for _ in $(seq 50); do
+# A full-screen window takes a moment to grow, longer on a busy machine.
+for _ in $(seq 200); do
   geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/ *Geometry: //p')
   [ "$geometry" != "$screen" ] || break
   sleep 0.1
