@@ -1,5 +1,6 @@
 // Start to first painted window, and peak memory, of the program against a
-// minimal Qt Widgets program. Each iteration starts a fresh process.
+// minimal Qt Widgets program and against the window's controls alone. Each
+// iteration starts a fresh process.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -39,6 +40,12 @@ void BM_StartMinimal(benchmark::State& state)
     startAndWait(state, STARTUP_MINIMAL);
 }
 BENCHMARK(BM_StartMinimal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_StartControls(benchmark::State& state)
+{
+    startAndWait(state, STARTUP_CONTROLS);
+}
+BENCHMARK(BM_StartControls)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void BM_StartProgram(benchmark::State& state)
 {

@@ -36,20 +36,6 @@ static_assert(std::string_view(kTitle) == FOURIER_TITLE, "the title is the progr
 // The credit is a name: it stays as it is in every language.
 const char* const kCredit = "    © Fourier-Werkstatt";
 
-// MS Sans Serif is rarely installed; Liberation Sans is close in shape and
-// narrow enough for every caption, and the others are its nearest stand-ins.
-// Sizes are in logical pixels, so the texts scale with the screen, and with
-// the window's content where it is enlarged.
-QFont captionFont(double points, double factor = 1.0)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-        QStringLiteral("DejaVu Sans Condensed")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(scaledFontPixels(points, factor));
-    return font;
-}
-
 // Keeps `control` in the field of its row's name, of those given.
 template <class T>
 T* keep(const ControlRow& row, T* control, std::initializer_list<std::pair<std::string_view, T**>> fields)

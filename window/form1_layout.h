@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -126,4 +128,18 @@ inline QRect scaledRect(const QRect& rect, const LayoutScale& scale)
 inline int scaledFontPixels(double points, double factor)
 {
     return static_cast<int>(std::lround(fontPixels(points) * factor));
+}
+
+// MS Sans Serif is rarely installed; Liberation Sans is close in shape and
+// narrow enough for every caption, and the others are its nearest stand-ins.
+// Sizes are in logical pixels, so the texts scale with the screen, and with
+// the window's content where it is enlarged.
+inline QFont captionFont(double points, double factor = 1.0)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+        QStringLiteral("DejaVu Sans Condensed")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(scaledFontPixels(points, factor));
+    return font;
 }
