@@ -163,9 +163,13 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
         const QString text = helpText(*form);
         for (const char* key : {"Tab", "Shift+Tab", "Pfeiltasten", "Space", "Return", "Alt+E", "Ctrl+C", "Ctrl+S",
-                 "Ctrl+P", "Ctrl+H", "Esc", "F11", "Menu", "Shift+F10", "F1", "F5", "Aufbau zeigen", "Die Schwingungen",
-                 "DIE \u00dcBERLAGERUNG"})
+                 "Ctrl+P", "Ctrl+H", "Esc", "F11", "Menu", "Shift+F10", "F1", "F5", "Aufbau zeigen"})
             QVERIFY2(text.contains(key), key);
+        // The window's captions, quoted where the text speaks of them.
+        for (const char* quoted :
+            {"Das obere Bild, \u201eDie Schwingungen\u201c,", "Das untere, \u201eDIE \u00dcBERLAGERUNG\u201c, zeigt",
+                "dr\u00fccken Sie \u201eDarstellen\u201c", "wie \u201eExit\u201c"})
+            QVERIFY2(text.contains(QString::fromUtf8(quoted)), quoted);
         QVERIFY2(
             text.contains("Oberes Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
                           "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026."),

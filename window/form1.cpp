@@ -244,7 +244,7 @@ void Form1::toggleFullScreen()
 void Form1::showHelp()
 {
     if (!m_help)
-        m_help = makeHelpDialog(this);
+        m_help = makeHelpDialog(this, {Label1->text(), Label3->text(), Command1->text(), Command3->text()});
     m_help->show();
     m_help->raise();
     m_help->activateWindow();

@@ -16,24 +16,20 @@
 
 namespace {
 
-// The captions the help quotes, as the window shows them.
+// The captions as the help quotes them.
 struct Captions {
-    QString upper; // the upper picture's heading
-    QString lower; // the lower picture's heading
-    QString draw; // "Darstellen"
-    QString exit; // "Exit", without its access key's mark
+    QString upper;
+    QString lower;
+    QString draw;
+    QString exit;
 };
 
-Captions captionsOf(const QWidget* window)
+Captions quoted(const HelpCaptions& shown)
 {
-    const auto text = [window](const char* name) {
-        const auto* control = window->findChild<const QWidget*>(QLatin1String(name));
-        return control ? control->property("text").toString() : QString();
-    };
-    QString lower = text("Label3");
+    QString lower = shown.lowerHeading;
     if (lower.endsWith(u':'))
         lower.chop(1);
-    return {text("Label1"), lower, text("Command1"), text("Command3").remove(u'&')};
+    return {shown.upperHeading, lower, shown.draw, QString(shown.exit).remove(u'&')};
 }
 
 // The keys every window has, in the order a user meets them; the window's
@@ -121,7 +117,7 @@ QString helpText(const Captions& captions)
 
 } // namespace
 
-QDialog* makeHelpDialog(QWidget* window)
+QDialog* makeHelpDialog(QWidget* window, const HelpCaptions& captions)
 {
     auto* dialog = new QDialog(window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -131,7 +127,7 @@ QDialog* makeHelpDialog(QWidget* window)
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("helpText"));
     text->setAccessibleName(QCoreApplication::translate("Help", "Hilfe"));
-    text->setHtml(helpText(captionsOf(window)));
+    text->setHtml(helpText(quoted(captions)));
     auto* close = new QPushButton(QCoreApplication::translate("Help", "Schließen"), dialog);
     close->setAutoDefault(false);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <QString>
+
 class QDialog;
 class QWidget;
+
+// The captions the help quotes, as the window shows them.
+struct HelpCaptions {
+    QString upperHeading;
+    QString lowerHeading; // a colon at its end is left out
+    QString draw; // "Darstellen"
+    QString exit; // "&Exit": the access key's mark is left out
+};
 
 // The window's help, in the program's language, as one text a screen reader
 // reads: what the two pictures show (quoting the window's captions), every
 // key, and what the menus offer. Closed with Escape or its button; it goes
 // when closed.
-QDialog* makeHelpDialog(QWidget* window);
+QDialog* makeHelpDialog(QWidget* window, const HelpCaptions& captions);
