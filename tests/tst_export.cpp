@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,7 +222,17 @@ QString pdfInfo(const QString& file)
 class TestExport : public QObject {
     Q_OBJECT
 
+    // The file dialog keeps its state in Qt's settings, written at exit: here,
+    // not in a home folder a test has made and removed again.
+    QTemporaryDir qtSettings;
+
 private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
+    }
+
     void curves_data()
     {
         QTest::addColumn<std::optional<int>>("terms");
