@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -170,4 +171,10 @@ QString saveFailureMessage(const QString& path, int error)
         = cause != kCauses.end() ? QCoreApplication::translate("SaveFile", cause->sentence) : qt_error_string(error);
     return QCoreApplication::translate("SaveFile", "„%1“ konnte nicht gespeichert werden:\n%2")
         .arg(QDir::toNativeSeparators(path), why);
+}
+
+void keepQtSettingsIn(const QString& folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }

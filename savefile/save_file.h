@@ -44,3 +44,8 @@ bool saveFile(QWidget* parent, const QString& path, const QByteArray& bytes);
 // That message: the file, and the cause in one sentence for a common one
 // (errno, such as ENOSPC), else the system's own text.
 QString saveFailureMessage(const QString& path, int error);
+
+// Qt's own settings (the file dialog's history and last folder) go to
+// `folder` for the rest of the run: the program keeps nothing from one run
+// to the next.
+void keepQtSettingsIn(const QString& folder);

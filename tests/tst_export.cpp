@@ -17,7 +17,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,11 +226,7 @@ class TestExport : public QObject {
     QTemporaryDir qtSettings;
 
 private slots:
-    void initTestCase()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
-    }
+    void initTestCase() { keepQtSettingsIn(qtSettings.path()); }
 
     void curves_data()
     {

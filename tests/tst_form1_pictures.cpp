@@ -5,6 +5,7 @@
 #include "plot_box.h"
 #include "plot_menus.h"
 #include "program.h"
+#include "save_file.h"
 
 #include <QAccessible>
 #include <QClipboard>

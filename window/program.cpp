@@ -3,20 +3,14 @@
 #include "command_line.h"
 #include "form1.h"
 #include "program_language.h"
+#include "save_file.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
-
-void keepQtSettingsIn(const QString& folder)
-{
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-}
 
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
