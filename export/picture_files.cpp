@@ -59,6 +59,16 @@ QByteArray pdfBytes(const Sheet& sheet)
     return bytes;
 }
 
+// The sheet fitted to the page's printable area.
+bool paintOnPage(const Sheet& sheet, QPagedPaintDevice& page, int resolution)
+{
+    QPainter painter;
+    if (!painter.begin(&page))
+        return false;
+    paintSheet(painter, sheet, QRectF(QPointF(), page.pageLayout().paintRectPixels(resolution).size()));
+    return painter.end();
+}
+
 } // namespace
 
 QByteArray pictureBytes(const Sheet& sheet, PictureFormat format)
@@ -85,9 +95,20 @@ QMimeData* pictureMimeData(const Sheet& sheet)
 
 bool printSheet(const Sheet& sheet, QPrinter& printer)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    paintSheet(painter, sheet, QRectF(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
-    return painter.end();
+    return paintOnPage(sheet, printer, printer.resolution());
+}
+
+QByteArray printedPdfBytes(const Sheet& sheet, const QPrinter& printer)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPdfVersion(printer.pdfVersion());
+    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setTitle(printer.docName());
+    pdf.setCreator(printer.creator());
+    paintOnPage(sheet, pdf, pdf.resolution());
+    return bytes;
 }

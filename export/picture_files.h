@@ -44,3 +44,9 @@ QMimeData* pictureMimeData(const Sheet& sheet);
 
 // Prints the sheet on one page, fitted to it; false if the printer could not start.
 bool printSheet(const Sheet& sheet, QPrinter& printer);
+
+// What printing to a file writes, as bytes: the PDF the printer would make,
+// on its page, at its resolution and under its title. A painter on a file
+// does not report a failed write, so a print to a file is saved as any
+// other file is, all or nothing.
+QByteArray printedPdfBytes(const Sheet& sheet, const QPrinter& printer);

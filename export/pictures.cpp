@@ -49,8 +49,11 @@ void printPicture(QWidget* parent, const Sheet& sheet)
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (printer.outputFormat() == QPrinter::PdfFormat)
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
         rememberFolderOf(printer.outputFileName());
+        saveFile(parent, printer.outputFileName(), printedPdfBytes(sheet, printer));
+        return;
+    }
     if (!printSheet(sheet, printer))
         QMessageBox::warning(parent, QCoreApplication::translate("Pictures", "Drucken nicht möglich"),
             QCoreApplication::translate("Pictures", "Der Drucker hat das Bild nicht angenommen."));

@@ -17,10 +17,28 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <vector>
 
+#include <sys/mount.h>
+
 namespace testsupport {
+
+// A file system small enough to fill: a tmpfs of this size.
+inline constexpr qsizetype kSmallTmpfsBytes = qsizetype(64) * 1024;
+
+// Mounts a tmpfs of kSmallTmpfsBytes at `folder`: true, or false with the
+// reason where this process may not mount one.
+inline bool mountSmallTmpfs(const QString& folder, QString* notMounted)
+{
+    const QByteArray options = "size=" + QByteArray::number(kSmallTmpfsBytes);
+    if (::mount("tmpfs", qPrintable(folder), "tmpfs", 0, options.constData()) == 0)
+        return true;
+    *notMounted = QString::fromLocal8Bit(std::strerror(errno)) + " (it takes root or CAP_SYS_ADMIN)";
+    return false;
+}
 
 // A sheet of both plot areas, upper first, after "Darstellen" with the
 // option that sums `terms` terms (none: before any run), with or without the

@@ -179,8 +179,6 @@ enum class Failure {
     NameTooLong
 };
 
-constexpr qsizetype kSmallTmpfsBytes = qsizetype(64) * 1024;
-
 // Runs `f` the way a user's program runs: the calling thread's effective
 // capabilities lose root's way past file permissions for the while (a
 // user's have nothing to lose).
@@ -194,17 +192,6 @@ template <class F> void withoutPermissionOverride(F&& f)
     ::syscall(SYS_capset, &header, without.data());
     f();
     ::syscall(SYS_capset, &header, before.data());
-}
-
-// Mounts a tmpfs of kSmallTmpfsBytes at `folder`: true, or false with the
-// reason where this process may not mount one.
-bool mountSmallTmpfs(const QString& folder, QString* notMounted)
-{
-    const QByteArray options = "size=" + QByteArray::number(kSmallTmpfsBytes);
-    if (::mount("tmpfs", qPrintable(folder), "tmpfs", 0, options.constData()) == 0)
-        return true;
-    *notMounted = QString::fromLocal8Bit(std::strerror(errno)) + " (it takes root or CAP_SYS_ADMIN)";
-    return false;
 }
 
 QString pdfInfo(const QString& file)
@@ -300,6 +287,37 @@ private slots:
         QVERIFY(read.open(QIODevice::ReadOnly));
         const QByteArray pdf = read.readAll();
         QVERIFY(!pdf.contains("/Subtype /Image"));
+        QCOMPARE(pdfStrokedSegments(pdf), segmentCounts(expectedCurves(sheet)));
+    }
+
+    // A printer that cannot start printing is reported, not passed over.
+    void printerRefuses()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(QStringLiteral("kein-solcher-drucker"));
+        printer.setOutputFileName(QString());
+        QVERIFY(!printSheet(sheetAfter(15, true), printer));
+    }
+
+    // What a print to a file writes: the printer's page, title and one page of paths.
+    void printedPdf()
+    {
+        const Sheet sheet = sheetAfter(15, true);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setDocName(QStringLiteral("Summe der ersten 15 Terme"));
+        QTemporaryDir dir;
+        QFile file(dir.filePath("printed.pdf"));
+        const QByteArray pdf = printedPdfBytes(sheet, printer);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
+        file.close();
+        const QString info = pdfInfo(file.fileName());
+        const QSize a5 = QPageSize(QPageSize::A5).sizePoints();
+        QVERIFY2(info.contains(QRegularExpression(QString("Page size: +%1 x %2 pts").arg(a5.height()).arg(a5.width()))),
+            qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Title: +Summe der ersten 15 Terme\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
         QCOMPARE(pdfStrokedSegments(pdf), segmentCounts(expectedCurves(sheet)));
     }
 

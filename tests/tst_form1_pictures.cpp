@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -713,34 +714,86 @@ private slots:
         }
     }
 
-    // A print that goes through leaves no message; one the printer does not
-    // take says so.
-    void printOutcome_data()
+    // Printing to a file is saved as any file is, all or nothing: a print
+    // that goes through leaves no message and a one-page PDF; one that
+    // cannot be written says why, leaves nothing partial behind, and a file
+    // it was to replace stays as it was.
+    void printToFile_data()
     {
-        QTest::addColumn<bool>("spoilt");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("printed") << false << "";
-        QTest::newRow("not taken") << true << "Der Drucker hat das Bild nicht angenommen.";
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<bool>("fileBefore");
+        QTest::addColumn<QString>("cause"); // the message's second line; none where it prints
+        QTest::newRow("printed") << "" << false << "";
+        QTest::newRow("printed over a file") << "" << true << "";
+        const QString full = QStringLiteral("Auf dem Datentr\u00E4ger ist kein Platz mehr frei.");
+        QTest::newRow("disk full") << "full" << false << full;
+        QTest::newRow("disk full, over a file") << "full" << true << full;
+        const QString readOnly = QStringLiteral("Der Datentr\u00E4ger ist schreibgesch\u00FCtzt.");
+        QTest::newRow("read-only") << "read-only" << false << readOnly;
+        QTest::newRow("read-only, over a file") << "read-only" << true << readOnly;
+        QTest::newRow("a folder of the name") << "folder" << false << "Unter diesem Namen gibt es schon einen Ordner.";
     }
 
-    void printOutcome()
+    void printToFile()
     {
-        QFETCH(bool, spoilt);
-        QFETCH(QString, message);
+        QFETCH(QString, obstacle);
+        QFETCH(bool, fileBefore);
+        QFETCH(QString, cause);
         darstellenAndRepaint(15);
-        QTemporaryDir folder;
-        const QString file = folder.filePath("gedruckt.pdf");
-        // Where the file is to go, a folder takes its place: no printer can write there.
-        bool folderTookIt = false;
-        const auto takeThePlace = [file, &folderTookIt] {
-            QFile::remove(file);
-            folderTookIt = QDir().mkdir(file);
+        const QTemporaryDir dir;
+        const QString folder = dir.filePath("blaetter");
+        QVERIFY(QDir().mkdir(folder));
+        const bool ownTmpfs = obstacle == "full" || obstacle == "read-only";
+        if (QString notMounted; ownTmpfs && !mountSmallTmpfs(folder, &notMounted))
+            QSKIP(qPrintable("this case needs a small tmpfs of its own, but mounting one failed: " + notMounted));
+        const auto unmount = qScopeGuard([&] {
+            if (ownTmpfs)
+                ::umount2(qPrintable(folder), MNT_DETACH);
+        });
+        const QString file = folder + "/gedruckt.pdf";
+        const QByteArray old("%PDF-1.4 das Blatt von gestern");
+        if (fileBefore) {
+            QFile before(file);
+            QVERIFY(before.open(QIODevice::WriteOnly) && before.write(old) == old.size());
+        }
+        // The printer gets the file's name from the dialog, and meets the obstacle after.
+        const auto obstruct = [&] {
+            if (obstacle == "full") {
+                // All but a few blocks taken, too few for the page.
+                QFile filler(folder + "/fuellung");
+                if (filler.open(QIODevice::WriteOnly))
+                    filler.write(QByteArray(kSmallTmpfsBytes - 8 * 1024 - old.size(), 'x'));
+            } else if (obstacle == "read-only") {
+                ::mount(nullptr, qPrintable(folder), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+            } else if (obstacle == "folder") {
+                QDir().mkdir(file);
+            }
         };
-        QCOMPARE(printInto(0, file, spoilt ? std::function<void()>(takeThePlace) : std::function<void()>()), message);
-        QCOMPARE(folderTookIt, spoilt);
-        QCOMPARE(QFileInfo(file).isFile(), !spoilt);
-        if (!spoilt)
+        const QStringList expectedEntries = [&] {
+            QStringList entries{"gedruckt.pdf"};
+            if (obstacle == "full")
+                entries << "fuellung";
+            if (!fileBefore && !cause.isEmpty() && obstacle != "folder")
+                entries.removeAll("gedruckt.pdf");
+            entries.sort();
+            return entries;
+        }();
+
+        const QString message = printInto(0, file, obstruct);
+
+        const QString expected = cause.isEmpty()
+            ? QString()
+            : QString("\u201E%1\u201C konnte nicht gespeichert werden:\n%2").arg(file, cause);
+        QCOMPARE(message, expected);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            expectedEntries);
+        if (cause.isEmpty()) {
             QVERIFY(pdfInfo(file).contains(QRegularExpression("Pages: +1\n")));
+        } else if (fileBefore) {
+            QFile kept(file);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), old);
+        }
     }
 
     // Another program gets PNG and SVG from the clipboard after Ctrl+C.
