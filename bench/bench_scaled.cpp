@@ -23,9 +23,9 @@ Form1* enlarged = nullptr;
 void BM_RedrawEnlargedPictures(benchmark::State& state)
 {
     for (auto _ : state) {
-        enlarged->Picture1->redrawScaled();
-        enlarged->Picture2->redrawScaled();
-        benchmark::DoNotOptimize(enlarged->Picture1->shownArea().image().constBits());
+        enlarged->sumPicture()->redrawScaled();
+        enlarged->componentsPicture()->redrawScaled();
+        benchmark::DoNotOptimize(enlarged->sumPicture()->shownArea().image().constBits());
     }
 }
 BENCHMARK(BM_RedrawEnlargedPictures)->Unit(benchmark::kMillisecond);
@@ -38,13 +38,13 @@ int main(int argc, char** argv)
     Form1 form;
     form.show();
     form.resize(1920, 1080);
-    form.Options[testsupport::optionOf(30)]->setChecked(true);
-    form.Command1->click();
+    form.findChild<QRadioButton*>(QLatin1String(kChoiceNames[testsupport::optionOf(30)]))->setChecked(true);
+    form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     // The window system's repaint, which brings the axis back.
     QExposeEvent expose{QRegion(form.rect())};
     QCoreApplication::sendEvent(form.windowHandle(), &expose);
     std::printf("factor %.3f, each picture %dx%d pixels\n", form.layoutScale().factor,
-        form.Picture1->shownArea().image().width(), form.Picture1->shownArea().image().height());
+        form.sumPicture()->shownArea().image().width(), form.sumPicture()->shownArea().image().height());
     enlarged = &form;
 
     return runBenchmarks(argc, argv);

@@ -1,7 +1,7 @@
 // Computing the sounds: "Summe anhören" with the most terms (to stay under
 // 40 ms, so that the sound follows the key at once) and all of "Aufbau
 // anhören".
-#include "term_count.h"
+#include "choices.h"
 #include "tone.h"
 
 #include <benchmark/benchmark.h>

@@ -20,10 +20,11 @@ protected:
     void paintEvent(QPaintEvent*) override { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
 };
 
-QWidget* makeControl(const ControlRow& row, QWidget* parent)
+QWidget* makeControl(const ControlRow& row, std::size_t& choice, QWidget* parent)
 {
-    const QString caption = QString::fromUtf8(row.caption);
-    switch (row.kind) {
+    const QString caption
+        = QString::fromUtf8(row.role == Role::Choice ? fourier::kChoices[choice++].caption : row.caption);
+    switch (kindOf(row.role)) {
     case ControlKind::Label:
         return new QLabel(caption, parent);
     case ControlKind::PictureBox:
@@ -46,8 +47,9 @@ int main(int argc, char** argv)
     window.setGeometry(pixelRect(kClientLeftTwips, kClientTopTwips, kClientWidthTwips, kClientHeightTwips));
     auto* style = new ScaledStyle;
     style->setParent(&window);
+    std::size_t choice = 0;
     for (const ControlRow& row : kControls) {
-        QWidget* control = makeControl(row, &window);
+        QWidget* control = makeControl(row, choice, &window);
         control->setGeometry(pixelRect(row));
         if (auto* box = qobject_cast<PlotBox*>(control))
             box->setKeptSize(box->contentsRect().size());

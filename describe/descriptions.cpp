@@ -33,27 +33,6 @@ constexpr std::array<const char*, kComponentCount> kWrittenComponents{
     QT_TRANSLATE_NOOP("Descriptions", "ein Hundertneunundsechzigstel sin(13x)"),
 };
 
-// What each option stands for, with its formula said in words, and without
-// it where a caption may keep the formula back (none: nothing to keep back);
-// the options beyond the components name their sum as the sum's line does.
-struct OptionText {
-    const char* withFormula;
-    const char* withoutFormula;
-};
-constexpr std::array<OptionText, kOptionCount> kOptionTexts{{
-    {QT_TRANSLATE_NOOP("Descriptions", "nur der erste Term, Sinus von x"), nullptr},
-    {QT_TRANSLATE_NOOP("Descriptions", "zweiter Term, minus ein Neuntel mal Sinus von 3 x"),
-        QT_TRANSLATE_NOOP("Descriptions", "zweiter Term, Formel nicht angegeben")},
-    {QT_TRANSLATE_NOOP("Descriptions", "dritter Term, ein Fünfundzwanzigstel mal Sinus von 5 x"),
-        QT_TRANSLATE_NOOP("Descriptions", "dritter Term, Formel nicht angegeben")},
-    {QT_TRANSLATE_NOOP("Descriptions", "vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x"),
-        QT_TRANSLATE_NOOP("Descriptions", "vierter Term, Formel nicht angegeben")},
-    {QT_TRANSLATE_NOOP("Descriptions", "fünfter Term, ein Einundachtzigstel mal Sinus von 9 x"),
-        QT_TRANSLATE_NOOP("Descriptions", "fünfter Term, Formel nicht angegeben")},
-    {nullptr, nullptr},
-    {nullptr, nullptr},
-}};
-
 // The plot spans x from -2 pi to 2 pi; these are its multiples of pi/2 as a
 // person says them, from -2 pi up.
 constexpr int kHalvesOfPiBelowZero = 4;
@@ -76,9 +55,9 @@ constexpr double kHundredths = 100;
 constexpr double kTrianglePeak = std::numbers::pi * std::numbers::pi / 8;
 
 // A run draws the sum of at least the first term.
-int sumTerms(const OptionStates& run)
+int sumTerms(int run)
 {
-    return std::max(termCount(run), 1);
+    return std::max(run, 1);
 }
 
 QString number(int n)
@@ -119,7 +98,7 @@ QString listed(const QStringList& items, bool andBeforeLast)
     return text;
 }
 
-QString sumLine(const std::optional<OptionStates>& run)
+QString sumLine(std::optional<int> run)
 {
     if (!run)
         return QCoreApplication::translate("Descriptions", "noch nicht dargestellt");
@@ -128,7 +107,7 @@ QString sumLine(const std::optional<OptionStates>& run)
                   : QCoreApplication::translate("Descriptions", "Summe der ersten %1 Terme").arg(number(n));
 }
 
-QString componentsLine(const std::optional<OptionStates>& run)
+QString componentsLine(std::optional<int> run)
 {
     if (!run)
         return QCoreApplication::translate("Descriptions", "noch nicht dargestellt");
@@ -138,9 +117,9 @@ QString componentsLine(const std::optional<OptionStates>& run)
         : QCoreApplication::translate("Descriptions", "die ersten %1 Teilschwingungen").arg(number(count));
 }
 
-QString componentsDescription(const std::optional<OptionStates>& run)
+QString componentsDescription(std::optional<int> run)
 {
-    const int count = run ? componentsShown(termCount(*run)) : 0;
+    const int count = run ? componentsShown(*run) : 0;
     if (count == 0)
         return QCoreApplication::translate("Descriptions", "leer");
     QStringList terms;
@@ -173,19 +152,12 @@ QString sumDescription(const Shown& shown)
     return shown.axis ? QCoreApplication::translate("Descriptions", "%1; Achse sichtbar").arg(text) : text;
 }
 
-QString optionDescription(int option, bool captionNamesFormula)
+QString choiceDescription(const Choice& choice)
 {
-    const OptionText& texts = kOptionTexts[std::size_t(option)];
-    if (texts.withFormula == nullptr) {
-        OptionStates chosen{};
-        chosen[std::size_t(option)] = true;
-        return sumLine(chosen);
-    }
-    return translated(
-        !captionNamesFormula && texts.withoutFormula != nullptr ? texts.withoutFormula : texts.withFormula);
+    return choice.spoken != nullptr ? translated(choice.spoken) : sumLine(choice.terms);
 }
 
-QString pictureFileStem(const std::optional<OptionStates>& run, PictureContent content)
+QString pictureFileStem(std::optional<int> run, PictureContent content)
 {
     // File names keep to ASCII letters, digits and hyphens, and plain digits
     // whatever the locale.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "choices.h"
 #include "shown.h"
-#include "term_count.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,28 +21,30 @@ enum class PictureContent { Both, Components, Sum };
 // where that would read as a plus, as in a list of formulas.
 QString listed(const QStringList& items, bool andBeforeLast);
 
+// The texts below take the term count of the run shown: none before the
+// first run.
+
 // The line under the lower picture, naming the sum of the run shown:
 // "Summe der ersten 15 Terme".
-QString sumLine(const std::optional<OptionStates>& run);
+QString sumLine(std::optional<int> run);
 
 // The line under the upper picture, naming the harmonics drawn:
 // "die ersten 7 Teilschwingungen".
-QString componentsLine(const std::optional<OptionStates>& run);
+QString componentsLine(std::optional<int> run);
 
 // What the upper area shows: its components, or "leer".
-QString componentsDescription(const std::optional<OptionStates>& run);
+QString componentsDescription(std::optional<int> run);
 
 // What the lower area shows: the sum with its highest and lowest values and
 // where it reaches them, in the formula's units, and the axis line.
 QString sumDescription(const Shown& shown);
 
-// What option button `option` (0 ... 6) stands for, the formula said in
-// words; where its caption keeps the formula to itself, so does this.
-QString optionDescription(int option, bool captionNamesFormula);
+// What a choice stands for, in words: the term it adds, or the sum it draws.
+QString choiceDescription(const Choice& choice);
 
 // A file name without suffix for a picture of the run shown, or its sound:
 // "fourier-15-terme", "fourier-15-terme-schwingungen".
-QString pictureFileStem(const std::optional<OptionStates>& run, PictureContent content);
+QString pictureFileStem(std::optional<int> run, PictureContent content);
 
 // A value as a listener hears it: to hundredths, no trailing zeros, a real
 // minus sign ("1,15", "−1,23", "1"), in the program's locale.

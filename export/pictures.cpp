@@ -30,27 +30,28 @@ void copyPicture(const Sheet& sheet)
     QGuiApplication::clipboard()->setMimeData(pictureMimeData(sheet));
 }
 
-void savePictureAs(QWidget* parent, const Sheet& sheet)
+void savePictureAs(QWidget* parent, SaveSession& session, const Sheet& sheet)
 {
-    if (const auto choice = chooseSaveFile(
-            parent, QCoreApplication::translate("Pictures", "Bild speichern unter"), sheet.fileStem, kPictureFileTypes))
+    if (const auto choice = chooseSaveFile(parent, session,
+            QCoreApplication::translate("Pictures", "Bild speichern unter"), sheet.fileStem, kPictureFileTypes))
         saveFile(parent, choice->path, pictureBytes(sheet, kPictureTypes[choice->type].format));
 }
 
-void printPicture(QWidget* parent, const Sheet& sheet)
+void printPicture(QWidget* parent, SaveSession& session, const Sheet& sheet)
 {
     QPrinter printer(QPrinter::HighResolution);
     // Printing to a file proposes the name a save would, where a save would;
     // naming the file chooses PDF, so the system's printer is chosen again.
     const QString systemPrinter = printer.printerName();
-    printer.setOutputFileName(QDir(startingFolder()).filePath(sheet.fileStem + '.' + suffixOf(PictureFormat::Pdf)));
+    printer.setOutputFileName(
+        QDir(session.startingFolder()).filePath(sheet.fileStem + '.' + suffixOf(PictureFormat::Pdf)));
     printer.setPrinterName(systemPrinter);
     printer.setDocName(sheetTitle(sheet));
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        rememberFolderOf(printer.outputFileName());
+        session.rememberFolderOf(printer.outputFileName());
         saveFile(parent, printer.outputFileName(), printedPdfBytes(sheet, printer));
         return;
     }

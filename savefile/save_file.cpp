@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -20,16 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The folder of the file last chosen in this run; empty before the first.
-// It is kept on the application, not here: the picture module has a copy of
-// this code of its own, and a folder chosen there is the next sound save's too.
-constexpr const char* kLastFolder = "fourier-last-folder";
-
-QString lastFolder()
-{
-    return qApp->property(kLastFolder).toString();
-}
 
 // One sentence for each common cause of a failed save; any other is told in
 // the system's own words.
@@ -110,22 +99,22 @@ int replaceFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-QString startingFolder()
+QString SaveSession::startingFolder() const
 {
-    for (const QString& path : {lastFolder(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)}) {
+    for (const QString& path : {m_lastFolder, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)}) {
         if (!path.isEmpty() && QFileInfo(path).isDir())
             return path;
     }
     return QDir::homePath();
 }
 
-void rememberFolderOf(const QString& file)
+void SaveSession::rememberFolderOf(const QString& file)
 {
-    qApp->setProperty(kLastFolder, QFileInfo(file).absolutePath());
+    m_lastFolder = QFileInfo(file).absolutePath();
 }
 
-std::optional<SaveChoice> chooseSaveFile(
-    QWidget* parent, const QString& title, const QString& fileStem, std::span<const FileType> types)
+std::optional<SaveChoice> chooseSaveFile(QWidget* parent, SaveSession& session, const QString& title,
+    const QString& fileStem, std::span<const FileType> types)
 {
     QStringList filters;
     for (const FileType& type : types)
@@ -137,14 +126,14 @@ std::optional<SaveChoice> chooseSaveFile(
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QLatin1String(types.front().suffix));
-    dialog.selectFile(QDir(startingFolder()).filePath(fileStem + '.' + QLatin1String(types.front().suffix)));
+    dialog.selectFile(QDir(session.startingFolder()).filePath(fileStem + '.' + QLatin1String(types.front().suffix)));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
         [&](const QString& filter) { dialog.setDefaultSuffix(QLatin1String(types[typeOfFilter(filter)].suffix)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
 
     SaveChoice choice{dialog.selectedFiles().front(), typeOfFilter(dialog.selectedNameFilter())};
-    rememberFolderOf(choice.path);
+    session.rememberFolderOf(choice.path);
     const QString suffix = QFileInfo(choice.path).suffix();
     for (std::size_t t = 0; t < types.size(); ++t) {
         if (suffix.compare(QLatin1String(types[t].suffix), Qt::CaseInsensitive) == 0)
@@ -171,10 +160,4 @@ QString saveFailureMessage(const QString& path, int error)
         = cause != kCauses.end() ? QCoreApplication::translate("SaveFile", cause->sentence) : qt_error_string(error);
     return QCoreApplication::translate("SaveFile", "„%1“ konnte nicht gespeichert werden:\n%2")
         .arg(QDir::toNativeSeparators(path), why);
-}
-
-void keepQtSettingsIn(const QString& folder)
-{
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }

@@ -20,20 +20,27 @@ struct SaveChoice {
     std::size_t type; // index into the types offered
 };
 
-// The folder every file dialog opens in, for pictures and sounds alike: the
-// one last chosen in this run where it still exists, else the user's
-// pictures folder where that exists, else the home folder.
-QString startingFolder();
+// What the file dialogs of one run share, for pictures and sounds alike;
+// nothing of it is kept for the next run.
+class SaveSession {
+public:
+    // The folder every file dialog opens in: the one last chosen in this run
+    // where it still exists, else the user's pictures folder where that
+    // exists, else the home folder.
+    QString startingFolder() const;
+    // Takes the folder of a file the user chose as the next dialog's.
+    void rememberFolderOf(const QString& file);
 
-// Takes the folder of a file the user chose as the next dialog's.
-void rememberFolderOf(const QString& file);
+private:
+    QString m_lastFolder; // empty before the first choice
+};
 
 // Asks for a file to save to, in the desktop's file dialog: the types on
 // offer (the first one chosen), a proposed name from fileStem in the
-// starting folder. A name without a suffix gets the chosen type's before
-// the dialog asks whether to replace a file. Empty if the user cancels.
-std::optional<SaveChoice> chooseSaveFile(
-    QWidget* parent, const QString& title, const QString& fileStem, std::span<const FileType> types);
+// session's starting folder. A name without a suffix gets the chosen type's
+// before the dialog asks whether to replace a file. Empty if the user cancels.
+std::optional<SaveChoice> chooseSaveFile(QWidget* parent, SaveSession& session, const QString& title,
+    const QString& fileStem, std::span<const FileType> types);
 
 // Writes `bytes` to `path` all or nothing: a file beside it, written and on
 // the disk, takes its place (and its permissions) in one step. On failure
@@ -44,8 +51,3 @@ bool saveFile(QWidget* parent, const QString& path, const QByteArray& bytes);
 // That message: the file, and the cause in one sentence for a common one
 // (errno, such as ENOSPC), else the system's own text.
 QString saveFailureMessage(const QString& path, int error);
-
-// Qt's own settings (the file dialog's history and last folder) go to
-// `folder` for the rest of the run: the program keeps nothing from one run
-// to the next.
-void keepQtSettingsIn(const QString& folder);

@@ -9,15 +9,13 @@ namespace {
 // Puts the pen back to the left end of the axis, leaving a dot there.
 void penReset(PlotArea& area)
 {
-    area.PSet(-50.0f, 0.0f);
+    area.PSet(plotCoordinate(kSampleStart), 0.0f);
 }
 
 } // namespace
 
-void drawingRun(const OptionStates& options, PlotArea& picture1, PlotArea& picture2)
+void drawingRun(int n, PlotArea& picture1, PlotArea& picture2)
 {
-    const int n = termCount(options);
-
     picture1.Cls();
     picture2.Cls();
     penReset(picture1);

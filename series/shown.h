@@ -1,17 +1,16 @@
 #pragma once
 
 #include "plot_area.h"
-#include "term_count.h"
 
 #include <optional>
 
 namespace fourier {
 
-// What the plot areas show at a moment: the option states of the last
-// drawing run (none before the first), and whether the axis line has been
-// drawn on picture1 since that run wiped it.
+// What the plot areas show at a moment: the term count of the last drawing
+// run (none before the first), and whether the axis line has been drawn on
+// picture1 since that run wiped it.
 struct Shown {
-    std::optional<OptionStates> run;
+    std::optional<int> run;
     bool axis = false;
     friend bool operator==(const Shown&, const Shown&) = default;
 };

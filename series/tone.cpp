@@ -1,8 +1,8 @@
 #include "tone.h"
 
+#include "choices.h"
 #include "samples.h"
 #include "series.h"
-#include "term_count.h"
 
 #include <algorithm>
 #include <cmath>

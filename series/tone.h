@@ -48,7 +48,7 @@ constexpr int buildUpStepStart(int k)
 }
 
 // "Aufbau anhören": one step of kStepSamples for each term count of the
-// option buttons in their order, each made like sumTone, with kPauseSamples
+// choices in their order, each made like sumTone, with kPauseSamples
 // of silence between two steps.
 std::vector<std::int16_t> buildUpTone();
 

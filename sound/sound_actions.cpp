@@ -16,10 +16,10 @@ namespace {
 
 constexpr std::array<FileType, 1> kToneFileTypes{{{"wav", QT_TRANSLATE_NOOP("FileTypes", "WAV-Ton (*.wav)")}}};
 
-void saveToneAs(QWidget* window, std::span<const std::int16_t> samples, const QString& fileStem)
+void saveToneAs(QWidget* window, SaveSession& session, std::span<const std::int16_t> samples, const QString& fileStem)
 {
     const auto choice = chooseSaveFile(
-        window, QCoreApplication::translate("SoundActions", "Ton speichern unter"), fileStem, kToneFileTypes);
+        window, session, QCoreApplication::translate("SoundActions", "Ton speichern unter"), fileStem, kToneFileTypes);
     if (!choice)
         return;
     const std::vector<std::uint8_t> wav = fourier::wavFile(samples);
@@ -28,9 +28,10 @@ void saveToneAs(QWidget* window, std::span<const std::int16_t> samples, const QS
 
 } // namespace
 
-SoundActions::SoundActions(QWidget* window)
+SoundActions::SoundActions(QWidget* window, SaveSession& session)
     : QObject(window)
     , m_window(window)
+    , m_session(session)
     , m_player(new SoundPlayer(this))
 {
     connect(m_player, &SoundPlayer::noOutput, this, &SoundActions::reportNoOutput);
@@ -64,13 +65,14 @@ bool SoundActions::playing() const
 
 void SoundActions::saveSumAs(int n, const QString& fileStem)
 {
-    saveToneAs(m_window, fourier::sumTone(n), fileStem);
+    saveToneAs(m_window, m_session, fourier::sumTone(n), fileStem);
 }
 
 void SoundActions::saveBuildUpAs()
 {
     //: A file name, ASCII only: the sound of the build-up from one term to thirty.
-    saveToneAs(m_window, fourier::buildUpTone(), QCoreApplication::translate("SoundActions", "fourier-aufbau"));
+    saveToneAs(
+        m_window, m_session, fourier::buildUpTone(), QCoreApplication::translate("SoundActions", "fourier-aufbau"));
 }
 
 // One message at a time: pressing again while it shows adds no second one.

@@ -6,6 +6,7 @@
 
 class QMessageBox;
 class QWidget;
+class SaveSession;
 class SoundPlayer;
 
 // What the user does with sound, over a window: hear the sum of n terms or
@@ -14,7 +15,8 @@ class SoundPlayer;
 // says so and the window goes on.
 class SoundActions : public QObject {
 public:
-    explicit SoundActions(QWidget* window);
+    // Saving chooses its files in `session`, which outlives this.
+    SoundActions(QWidget* window, SaveSession& session);
 
     void playSum(int n);
     void playBuildUp();
@@ -32,6 +34,7 @@ private:
     void reportNoOutput(quint64 play);
 
     QWidget* m_window;
+    SaveSession& m_session;
     SoundPlayer* m_player;
     quint64 m_showPlay = 0;
     QPointer<QMessageBox> m_noOutput;

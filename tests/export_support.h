@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTransform>
 #include <QXmlStreamReader>
@@ -25,6 +26,14 @@
 #include <sys/mount.h>
 
 namespace testsupport {
+
+// Qt's own settings (the file dialog's history, written at exit) go to
+// `folder`, not to a home folder a test has made and removed again.
+inline void keepQtSettingsIn(const QString& folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
 
 // A file system small enough to fill: a tmpfs of this size.
 inline constexpr qsizetype kSmallTmpfsBytes = qsizetype(64) * 1024;
@@ -49,7 +58,7 @@ inline Sheet sheetAfter(std::optional<int> terms, bool axis, qreal dpr = 1.0)
     PreparedPictures pictures(dpr);
     Sheet sheet;
     if (terms)
-        sheet.shown.run = only(*terms);
+        sheet.shown.run = *terms;
     sheet.shown.axis = axis;
     fourier::replay(sheet.shown, pictures.picture1, pictures.picture2);
     sheet.panels = {{Sheet::Area::Picture2, QStringLiteral("Die Schwingungen"), pictures.picture2.image(),

@@ -5,9 +5,10 @@
 #include "build_up_show.h"
 #include "form1.h"
 #include "plot_box.h"
-#include "term_count.h"
+#include "shown_run.h"
 #include "test_support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,36 +39,82 @@ namespace testsupport {
     return QTest::qWaitForWindowActive(&window);
 }
 
-inline int checkedCount(const Form1& form)
+// What a screen reader is told of a control: its name, its description.
+inline QString accessibleText(QObject* control, QAccessible::Text which)
 {
-    return int(std::count_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); }));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(which) : QString();
 }
 
-// The first chosen option (0 for the first); kOptionCount if none is.
-inline int checkedOption(const Form1& form)
+// A control of the window, found by its name as a user's tools find it;
+// a name the window does not have ends the test program, saying so.
+template <class T = QWidget> T* control(const QWidget& form, const char* name)
 {
-    return int(std::find_if(form.Options.begin(), form.Options.end(), [](auto* o) { return o->isChecked(); })
-        - form.Options.begin());
+    T* found = form.findChild<T*>(QLatin1String(name));
+    if (found == nullptr)
+        qFatal("the window has no %s", name);
+    return found;
+}
+
+inline PlotBox* picture1(const QWidget& form) // lower: the sum
+{
+    return control<PlotBox>(form, "Picture1");
+}
+inline PlotBox* picture2(const QWidget& form) // upper: the components
+{
+    return control<PlotBox>(form, "Picture2");
+}
+inline QLabel* label1(const QWidget& form)
+{
+    return control<QLabel>(form, "Label1");
+}
+inline QLabel* label3(const QWidget& form)
+{
+    return control<QLabel>(form, "Label3");
+}
+inline QPushButton* command1(const QWidget& form) // "Darstellen"
+{
+    return control<QPushButton>(form, "Command1");
+}
+inline QPushButton* command3(const QWidget& form) // "&Exit"
+{
+    return control<QPushButton>(form, "Command3");
+}
+
+// The option buttons, the choices in their order.
+inline std::vector<QRadioButton*> options(const QWidget& form)
+{
+    std::vector<QRadioButton*> buttons(kChoiceNames.size());
+    std::transform(kChoiceNames.begin(), kChoiceNames.end(), buttons.begin(),
+        [&form](const char* name) { return control<QRadioButton>(form, name); });
+    return buttons;
+}
+
+inline int checkedCount(const QWidget& form)
+{
+    const auto buttons = options(form);
+    return int(std::count_if(buttons.begin(), buttons.end(), [](auto* o) { return o->isChecked(); }));
 }
 
 // The option button that sums `terms` terms.
-inline QRadioButton* optionFor(const Form1& form, int terms)
+inline QRadioButton* optionFor(const QWidget& form, int terms)
 {
-    return form.Options[optionOf(terms)];
+    return control<QRadioButton>(form, kChoiceNames[optionOf(terms)]);
 }
 
 // The number of terms the chosen option sums; 0 if none is chosen.
-inline int chosenTerms(const Form1& form)
+inline int chosenTerms(const QWidget& form)
 {
-    const int option = checkedOption(form);
-    return option < fourier::kOptionCount ? fourier::kTermCounts[std::size_t(option)] : 0;
+    const auto buttons = options(form);
+    const auto chosen = std::find_if(buttons.begin(), buttons.end(), [](auto* o) { return o->isChecked(); });
+    return chosen == buttons.end() ? 0 : fourier::kTermCounts[std::size_t(chosen - buttons.begin())];
 }
 
 // A step of "Aufbau zeigen" as the window had it when the step was drawn.
 struct ShownStep {
-    int option;
-    int checked; // the option chosen then
-    bool picturesOfTheOption; // those "Darstellen" draws for that option
+    int terms;
+    int chosen; // the terms of the option chosen then
+    bool picturesOfTheStep; // those "Darstellen" draws for that many terms
     qint64 atMilliseconds; // from the call of recordShownSteps
 };
 
@@ -77,11 +124,13 @@ inline void recordShownSteps(Form1& form, std::vector<ShownStep>& steps, QObject
 {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    QObject::connect(&form.buildUpShow(), &BuildUpShow::stepShown, context, [&form, &steps, clock](int option) {
-        const auto [picture1, picture2] = referencePictures(fourier::kTermCounts[std::size_t(option)]);
-        steps.push_back({option, checkedOption(form),
-            form.Picture1->area().image() == picture1 && form.Picture2->area().image() == picture2, clock->elapsed()});
-    });
+    QObject::connect(
+        &form.shownRun().buildUpShow(), &BuildUpShow::stepShown, context, [&form, &steps, clock](int terms) {
+            const auto [sum, components] = referencePictures(terms);
+            steps.push_back({terms, chosenTerms(form),
+                picture1(form)->area().image() == sum && picture2(form)->area().image() == components,
+                clock->elapsed()});
+        });
 }
 
 // The window system asking for the window to be drawn again.

@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-"""Prints the golden rows of tst_series: for each curve, an FNV-1a hash of its
-1000 values' bit patterns and its value at the 101st sample; then the rows of
-tst_describe's sumFigures_data(): for each sum, its highest and lowest value
-in the formula's units and the x where it reaches them, as a listener hears
-them.
+"""Prints the golden figures of tst_series: for each curve, an FNV-1a hash of
+its 1000 values' bit patterns and its value at the 101st sample; then those
+of tst_describe's sumFigures_data(): for each sum, its highest and lowest
+value in the formula's units and the x where it reaches them, as a listener
+hears them.
+
+Usage: golden_values.py N...   (the program's term counts, 1 2 3 4 5 15 30)
 
 An independent transcription of the series in Python, whose floats are IEEE
 doubles and whose math.sin is the C library's sin; keep every literal and the
-order of each product as they are. Run it and paste the rows into
-goldenValues_data() and sumFigures_data() when the series is meant to change.
+order of each product as they are. Run it and paste the lines into
+goldenValues_data() and sumFigures_data() when the series or the choices of
+term counts change.
 """
 import math
 import struct
+import sys
 
 PI = 3.141592654
 
@@ -38,12 +42,12 @@ def partial_sum(n, i):
     return s
 
 
-def row(name, values):
+def golden(index, values):
     h = 0xCBF29CE484222325
     for v in values:
         for byte in struct.pack("<d", v):
             h = ((h ^ byte) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
-    return '%s << 0x%016xULL << %r;' % (name, h, values[100])
+    return '{%d, {0x%016xULL, %r}},' % (index, h, values[100])
 
 
 # x from -2 pi to 2 pi in halves of pi, as a German listener hears it.
@@ -69,21 +73,25 @@ def spoken_positions(positions):
     return ', '.join(words[:-1]) + ' und ' + words[-1] if len(words) > 1 else words[0]
 
 
-def figures_row(option, n):
+def figures(n):
     positions = list(samples())
     values = [partial_sum(n, i) for i in positions]
     cells = []
     for extreme in (max(values), min(values)):
         at = [i for i, v in zip(positions, values) if math.isclose(v, extreme, rel_tol=1e-12)]
         cells += [spoken_value(extreme / 30.0), spoken_positions(at)]
-    return 'QTest::newRow("%d %s") << %d << "%s" << "%s" << "%s" << "%s";' % (
-        (n, 'term' if n == 1 else 'terms', option) + tuple(cells))
+    return '{%d, {"%s", "%s", "%s", "%s"}},' % ((n,) + tuple(cells))
 
 
+term_counts = [int(n) for n in sys.argv[1:]]
+if not term_counts:
+    sys.exit('usage: golden_values.py N...  (the program\'s term counts)')
+print('// tst_series: goldenValues_data(), components')
 for c in range(1, 8):
-    print(row('QTest::newRow("component %d") << false << %d' % (c, c), [component(c, i) for i in samples()]))
-for n in (1, 2, 3, 4, 5, 15, 30):
-    print(row('QTest::newRow("sum %d") << true << %d' % (n, n), [partial_sum(n, i) for i in samples()]))
+    print(golden(c, [component(c, i) for i in samples()]))
+print('// tst_series: goldenValues_data(), sums')
+for n in term_counts:
+    print(golden(n, [partial_sum(n, i) for i in samples()]))
 print('// tst_describe: sumFigures_data()')
-for option, n in enumerate((1, 2, 3, 4, 5, 15, 30)):
-    print(figures_row(option, n))
+for n in term_counts:
+    print(figures(n))

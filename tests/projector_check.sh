@@ -5,23 +5,25 @@
 # "Exit" must be where the whole layout, enlarged to fit and centred, puts
 # it: a click there ends the program with status 0.
 #
-#   projector_check.sh PROGRAM OPTION
+#   projector_check.sh WINDOW_POINTS PROGRAM OPTION   (WINDOW_POINTS: the build's window_points.sh)
 set -uo pipefail
-program=$1
-option=$2
+points=$1
+program=$2
+option=$3
 here=$(dirname "$0")
 
-if [ "${3-}" != --on-this-screen ]; then
+if [ "${4-}" != --on-this-screen ]; then
   failures=0
   for size in 800x600 1024x768 1920x1080; do
-    xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$program" "$option" --on-this-screen || failures=$((failures + 1))
+    xvfb-run -a -s "-screen 0 ${size}x24" "$0" "$points" "$program" "$option" --on-this-screen \
+      || failures=$((failures + 1))
   done
   [ "$failures" -eq 0 ]
   exit
 fi
 
-# shellcheck source=window_points.sh
-source "$here/window_points.sh"
+# shellcheck disable=SC1090
+source "$points"
 fail() {
   echo "FAIL $screen: $*"
   exit 1
@@ -47,9 +49,9 @@ done
 
 # Where a point of the normal layout lands in the enlarged one.
 enlarged() {
-  awk -v w="${screen%x*}" -v h="${screen#*x}" -v x="$1" -v y="$2" 'BEGIN {
-    f = w / 705 < h / 476 ? w / 705 : h / 476
-    printf "%d %d\n", int((w - int(705 * f + 0.5)) / 2) + x * f + 0.5, int((h - int(476 * f + 0.5)) / 2) + y * f + 0.5
+  awk -v w="${screen%x*}" -v h="${screen#*x}" -v cw="${client[0]}" -v ch="${client[1]}" -v x="$1" -v y="$2" 'BEGIN {
+    f = w / cw < h / ch ? w / cw : h / ch
+    printf "%d %d\n", int((w - int(cw * f + 0.5)) / 2) + x * f + 0.5, int((h - int(ch * f + 0.5)) / 2) + y * f + 0.5
   }'
 }
 read -r exit_x exit_y < <(enlarged "${exit_button[@]}")

@@ -3,11 +3,14 @@
 # would drive it: it opens where it should, "Darstellen" is clicked with
 # "15 Terme" chosen, and then Alt+E, a click on "Exit", or Return or keypad
 # Enter with the focus moved on to "Exit" ends it with status 0.
+#
+#   real_session.sh WINDOW_POINTS PROGRAM   (WINDOW_POINTS: the build's window_points.sh)
 set -uo pipefail
-program=$1
+# shellcheck disable=SC1090
+source "$1"
+program=$2
 failures=0
-# shellcheck source=window_points.sh
-source "$(dirname "$0")/window_points.sh"
+fifteen=$(option_of 15) || exit 1
 
 session() {
   local how=$1
@@ -28,7 +31,7 @@ session() {
     *) echo "FAIL $how: window at $geometry, expected 705x476 at 62,57"; failures=$((failures + 1)) ;;
   esac
   # A drawing run first, so that the program ends after real use.
-  xdotool mousemove --window "$win" "$option_x" "${option_y[5]}" click 1 # "15 Terme"
+  xdotool mousemove --window "$win" "${option_x[fifteen]}" "${option_y[fifteen]}" click 1
   xdotool mousemove --window "$win" "${darstellen[@]}" click 1
   case $how in
     alt-e) xdotool key alt+e ;;

@@ -28,19 +28,19 @@ int main(int argc, char** argv)
     Form1 form;
     if (!showActive(form))
         return 1;
-    form.Command1->setFocus(); // no focus line over the pictures
+    command1(form)->setFocus(); // no focus line over the pictures
     for (const QString& row : arguments.mid(2)) {
         QTest::mouseClick(optionFor(form, row.section(':', 0, 0).toInt()), Qt::LeftButton);
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QTest::mouseClick(command1(form), Qt::LeftButton);
         if (row.section(':', 1, 1) == QLatin1String("1"))
             exposeFromWindowSystem(form);
         const bool shown = QTest::qWaitFor([&form] {
-            return shownOnScreen(form.Picture1) == form.Picture1->area().image()
-                && shownOnScreen(form.Picture2) == form.Picture2->area().image();
+            return shownOnScreen(picture1(form)) == picture1(form)->area().image()
+                && shownOnScreen(picture2(form)) == picture2(form)->area().image();
         });
         const QString stem = folder.filePath(QString(row).replace(':', '-'));
-        if (!shown || !shownOnScreen(form.Picture1).save(stem + QStringLiteral("-picture1.png"))
-            || !shownOnScreen(form.Picture2).save(stem + QStringLiteral("-picture2.png"))) {
+        if (!shown || !shownOnScreen(picture1(form)).save(stem + QStringLiteral("-picture1.png"))
+            || !shownOnScreen(picture2(form)).save(stem + QStringLiteral("-picture2.png"))) {
             std::fprintf(stderr, "scaled_reference: no picture for %s\n", qPrintable(row));
             return 1;
         }

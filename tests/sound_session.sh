@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The real program on a real X server (run under xvfb-run) and a sound server
 # of its own (run under with_private_pulse.sh), used as a teacher would:
-# "mit     (1/5)² sin(5x)" chosen, Ctrl+H, and what the server plays is
-# recorded from its null sink's monitor and must be the sum of three terms.
+# "mit     (1/5)² sin(5x)" chosen and drawn, Ctrl+H, and what the server
+# plays is recorded from its null sink's monitor and must be the sum of
+# three terms.
 #
-#   sound_session.sh PROGRAM TONE_CHECK
+#   sound_session.sh WINDOW_POINTS PROGRAM TONE_CHECK   (WINDOW_POINTS: the build's window_points.sh)
 set -uo pipefail
-program=$1
-tone_check=$2
-# shellcheck source=window_points.sh
-source "$(dirname "$0")/window_points.sh"
+# shellcheck disable=SC1090
+source "$1"
+program=$2
+tone_check=$3
 rate=48000
-terms=3 # Option3
+terms=3
+option=$(option_of $terms) || exit 1
 
 dir=$(mktemp -d)
 parec_pid=
@@ -43,7 +45,8 @@ done
 program_pid=$!
 win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Satz von Fourier    ' | head -n 1)
 [ -n "$win" ] || fail "no window appeared"
-xdotool mousemove --window "$win" "$option_x" "${option_y[terms - 1]}" click 1
+xdotool mousemove --window "$win" "${option_x[option]}" "${option_y[option]}" click 1
+xdotool mousemove --window "$win" "${darstellen[@]}" click 1
 xdotool key ctrl+h
 sleep 2.5 # the sound lasts 1.5 s
 

@@ -2,6 +2,7 @@
 
 // Helpers shared by the tests and the benchmarks.
 
+#include "choices.h"
 #include "drawing_run.h"
 #include "plot_box.h"
 #include "plot_image.h"
@@ -36,24 +37,16 @@ inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 // A plot area's drawing surface inside its border, in logical pixels.
 inline constexpr QSize kSurface(445, 173);
 
-// Tests name an option by the terms it sums, as its caption does. The
-// option (0 for the first) that sums `terms` terms; a count no option sums
+// Tests name a choice by the terms it sums, as its caption does. The
+// choice (0 for the first) that sums `terms` terms; a count no choice sums
 // ends the test program at once, saying so, so that no test goes on with
-// another option than the one it means.
+// another choice than the one it means.
 inline std::size_t optionOf(int terms)
 {
-    const auto at = std::find(fourier::kTermCounts.begin(), fourier::kTermCounts.end(), terms);
-    if (at == fourier::kTermCounts.end())
+    const std::optional<std::size_t> choice = fourier::choiceOf(terms);
+    if (!choice)
         qFatal("no option sums %d terms", terms);
-    return std::size_t(at - fourier::kTermCounts.begin());
-}
-
-// The option states with only the option that sums `terms` terms chosen.
-inline fourier::OptionStates only(int terms)
-{
-    fourier::OptionStates states{};
-    states[optionOf(terms)] = true;
-    return states;
+    return *choice;
 }
 
 // A plot area of the window's size, with the window's coordinate system.
@@ -75,7 +68,7 @@ struct PreparedPictures {
     }
 
     // "Darstellen" with the option that sums `terms` terms.
-    void darstellen(int terms) { fourier::drawingRun(only(terms), picture1, picture2); }
+    void darstellen(int terms) { fourier::drawingRun(fourier::kTermCounts[optionOf(terms)], picture1, picture2); }
 };
 
 // What "Darstellen" with the option that sums `terms` terms leaves on two

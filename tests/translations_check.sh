@@ -2,11 +2,13 @@
 # Each translation is complete and current: lupdate, run on a copy of each
 # .ts file against today's sources, finds no text without its translation
 # and none that the sources no longer have.
-# Usage: translations_check.sh LUPDATE SOURCE_LIST TS_FILE...
+# Usage: translations_check.sh LUPDATE SOURCE_LIST OPTION_LIST TS_FILE...
+# (OPTION_LIST: lupdate's options, one to a line, as the build runs it)
 set -euo pipefail
 lupdate=$1
 sources=$2
-shift 2
+mapfile -t options <"$3"
+shift 3
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -14,7 +16,7 @@ status=0
 for ts in "$@"; do
   copy=$scratch/$(basename "$ts")
   cp "$ts" "$copy"
-  "$lupdate" -silent -locations none "@$sources" -ts "$copy"
+  "$lupdate" -silent "${options[@]}" "@$sources" -ts "$copy"
   if grep -n -B2 -E 'type="(unfinished|vanished|obsolete)"' "$copy"; then
     echo "FAIL: $(basename "$ts") lacks the translations above, or has some of texts gone;" \
       "bring it up to date with: cmake --build build --target update_translations"

@@ -10,7 +10,6 @@
 #include <map>
 
 using namespace fourier;
-using testsupport::only;
 
 class TestDescribe : public QObject {
     Q_OBJECT
@@ -88,7 +87,7 @@ private slots:
         QFETCH(int, terms);
         QFETCH(QStringList, figures);
         QVERIFY2(figures.size() == 4, "no figures written out for this option");
-        const QString description = sumDescription({only(terms), false});
+        const QString description = sumDescription({terms, false});
         const QString said = QString("h\u00F6chster Wert %1 bei x = %2, tiefster %3 bei x = %4")
                                  .arg(figures[0], figures[1], figures[2], figures[3]);
         QVERIFY2(description.endsWith(said), qPrintable(description));
@@ -127,14 +126,14 @@ private slots:
 
     void plotAreas_data()
     {
-        QTest::addColumn<std::optional<OptionStates>>("run");
+        QTest::addColumn<std::optional<int>>("run");
         QTest::addColumn<bool>("axis");
         QTest::addColumn<QString>("upper");
         QTest::addColumn<QString>("lower");
         QTest::addColumn<QString>("upperLine");
         QTest::addColumn<QString>("lowerLine");
         QTest::addColumn<QStringList>("fileStems"); // both pictures, the upper, the lower
-        const std::optional<OptionStates> none;
+        const std::optional<int> none;
         const QStringList empty{"fourier-leer", "fourier-leer-schwingungen", "fourier-leer-ueberlagerung"};
         QTest::newRow("before any run") << none << false << "leer"
                                         << "leer"
@@ -145,14 +144,14 @@ private slots:
                                    << "noch nicht dargestellt"
                                    << "noch nicht dargestellt" << empty;
         QTest::newRow("one term")
-            << std::optional(only(1)) << false << "eine Teilschwingung: sin(x)"
+            << std::optional(1) << false << "eine Teilschwingung: sin(x)"
             << "nur der erste Term, eine reine Sinusschwingung; h\u00F6chster Wert 1 bei x = minus drei halbe Pi und "
                "ein halbes Pi, tiefster \u22121 bei x = minus ein halbes Pi und drei halbe Pi"
             << "nur die erste Teilschwingung"
             << "nur der erste Term"
             << QStringList{"fourier-1-term", "fourier-1-term-schwingungen", "fourier-1-term-ueberlagerung"};
         QTest::newRow("two terms, axis back")
-            << std::optional(only(2)) << true << "2 Teilschwingungen: sin(x), minus ein Neuntel sin(3x)"
+            << std::optional(2) << true << "2 Teilschwingungen: sin(x), minus ein Neuntel sin(3x)"
             << "Summe der ersten 2 Terme, n\u00E4hert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel "
                "liegt, etwa 1,23; h\u00F6chster Wert 1,11 bei x = minus drei halbe Pi und ein halbes Pi, tiefster "
                "\u22121,11 bei x = minus ein halbes Pi und drei halbe Pi; Achse sichtbar"
@@ -160,7 +159,7 @@ private slots:
             << "Summe der ersten 2 Terme"
             << QStringList{"fourier-2-terme", "fourier-2-terme-schwingungen", "fourier-2-terme-ueberlagerung"};
         QTest::newRow("15 terms, axis back")
-            << std::optional(only(15)) << true
+            << std::optional(15) << true
             << "7 Teilschwingungen: sin(x), minus ein Neuntel sin(3x), ein F\u00FCnfundzwanzigstel sin(5x), minus ein "
                "Neunundvierzigstel sin(7x), ein Einundachtzigstel sin(9x), minus ein Hunderteinundzwanzigstel "
                "sin(11x), ein Hundertneunundsechzigstel sin(13x)"
@@ -174,7 +173,7 @@ private slots:
 
     void plotAreas()
     {
-        QFETCH(std::optional<OptionStates>, run);
+        QFETCH(std::optional<int>, run);
         QFETCH(bool, axis);
         QFETCH(QString, upper);
         QFETCH(QString, lower);
@@ -190,29 +189,31 @@ private slots:
             fileStems);
     }
 
-    void options_data()
+    // What each choice stands for, in words: the term it adds, its formula
+    // kept back where its caption keeps it back, or the sum it draws.
+    void choices_data()
     {
-        QTest::addColumn<int>("option");
-        QTest::addColumn<bool>("captionNamesFormula");
+        QTest::addColumn<int>("terms");
         QTest::addColumn<QString>("description");
-        QTest::newRow("Option1") << 0 << true << "nur der erste Term, Sinus von x";
-        QTest::newRow("Option2") << 1 << true << "zweiter Term, minus ein Neuntel mal Sinus von 3 x";
-        QTest::newRow("Option3") << 2 << true << "dritter Term, ein F\u00FCnfundzwanzigstel mal Sinus von 5 x";
-        QTest::newRow("Option4") << 3 << true << "vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x";
-        QTest::newRow("Option1, nothing to keep back") << 0 << false << "nur der erste Term, Sinus von x";
-        QTest::newRow("Option3, kept back") << 2 << false << "dritter Term, Formel nicht angegeben";
-        QTest::newRow("Option5, the puzzle") << 4 << false << "f\u00FCnfter Term, Formel nicht angegeben";
-        QTest::newRow("Option5, named") << 4 << true << "f\u00FCnfter Term, ein Einundachtzigstel mal Sinus von 9 x";
-        QTest::newRow("Option6") << 5 << true << "Summe der ersten 15 Terme";
-        QTest::newRow("Option7") << 6 << true << "Summe der ersten 30 Terme";
+        const std::map<int, QString> said{
+            {1, "nur der erste Term, Sinus von x"},
+            {2, "zweiter Term, minus ein Neuntel mal Sinus von 3 x"},
+            {3, "dritter Term, ein F\u00FCnfundzwanzigstel mal Sinus von 5 x"},
+            {4, "vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x"},
+            {5, "f\u00FCnfter Term, Formel nicht angegeben"},
+            {15, "Summe der ersten 15 Terme"},
+            {30, "Summe der ersten 30 Terme"},
+        };
+        for (const int n : kTermCounts)
+            QTest::addRow("%d terms", n) << n << (said.contains(n) ? said.at(n) : QString());
     }
 
-    void options()
+    void choices()
     {
-        QFETCH(int, option);
-        QFETCH(bool, captionNamesFormula);
+        QFETCH(int, terms);
         QFETCH(QString, description);
-        QCOMPARE(optionDescription(option, captionNamesFormula), description);
+        QVERIFY2(!description.isEmpty(), "no description written out for this choice");
+        QCOMPARE(choiceDescription(kChoices[*choiceOf(terms)]), description);
     }
 };
 

@@ -10,7 +10,6 @@
 
 using namespace fourier;
 using testsupport::kExpectedCurveColour;
-using testsupport::only;
 
 namespace {
 
@@ -26,7 +25,7 @@ std::vector<PlotOp> record(int terms)
     std::vector<PlotOp> log;
     RecordingArea picture1(kPicture1, log);
     RecordingArea picture2(kPicture2, log);
-    drawingRun(only(terms), picture1, picture2);
+    drawingRun(terms, picture1, picture2);
     return log;
 }
 

@@ -31,7 +31,7 @@ QString brokenRule(const Form1& form, const QSignalSpy& exitClicks)
     if (!exitClicks.isEmpty())
         return QStringLiteral("\"Exit\" was clicked");
     // Its shortcut presses "Exit" at once but clicks it only 100 ms later.
-    if (form.Command3->isDown())
+    if (command3(form)->isDown())
         return QStringLiteral("\"Exit\" is held down, its click is on the way");
     if (!form.isVisible())
         return QStringLiteral("the window is gone");
@@ -106,7 +106,7 @@ private:
 
     std::optional<Event> click(QPoint at)
     {
-        if (m_form.Command3->geometry().contains(at))
+        if (command3(m_form)->geometry().contains(at))
             return std::nullopt; // "Exit"
         return Event{QStringLiteral("click at (%1, %2)").arg(at.x()).arg(at.y()),
             [this, at] { QTest::mouseClick(window(), Qt::LeftButton, {}, at); }};
@@ -130,7 +130,7 @@ private:
     // Space, Enter and Return press the focused button; "Exit" would end the program.
     std::optional<Event> pressKey(Qt::Key pressing)
     {
-        if (QApplication::focusWidget() == m_form.Command3)
+        if (QApplication::focusWidget() == command3(m_form))
             return std::nullopt;
         return key(pressing);
     }
@@ -145,7 +145,7 @@ private:
 
     std::optional<Event> clickAnywhere() { return click(pointIn(m_form.rect())); }
     std::optional<Event> clickOption() { return clickWithin(optionFor(m_form, terms())->geometry()); }
-    std::optional<Event> clickDarstellen() { return clickWithin(m_form.Command1->geometry()); }
+    std::optional<Event> clickDarstellen() { return clickWithin(command1(m_form)->geometry()); }
 
     std::optional<Event> setOption()
     {
@@ -276,7 +276,7 @@ private slots:
         Form1 form;
         QVERIFY(showActive(form));
         const QSize home = form.size();
-        QSignalSpy exitClicks(form.Command3, &QPushButton::clicked);
+        QSignalSpy exitClicks(command3(form), &QPushButton::clicked);
 
         EventStorm storm(form, *seed);
         std::array<int, EventStorm::kinds.size()> delivered{};
@@ -324,13 +324,13 @@ private slots:
         // After all that, "Darstellen" still draws exactly what it draws on a fresh start.
         form.resize(home);
         QCoreApplication::processEvents();
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.Command1->geometry().center());
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, command1(form)->geometry().center());
         if (const QString broken = brokenRule(form, exitClicks); !broken.isEmpty())
             QFAIL(failure(kEvents + 1, "final click on Darstellen", broken).constData());
-        const auto [picture1, picture2] = referencePictures(chosenTerms(form));
-        QVERIFY2(form.Picture1->area().image() == picture1,
+        const auto [sum, components] = referencePictures(chosenTerms(form));
+        QVERIFY2(picture1(form)->area().image() == sum,
             failure(kEvents + 1, "final click on Darstellen", "the lower picture differs").constData());
-        QVERIFY2(form.Picture2->area().image() == picture2,
+        QVERIFY2(picture2(form)->area().image() == components,
             failure(kEvents + 1, "final click on Darstellen", "the upper picture differs").constData());
     }
 };

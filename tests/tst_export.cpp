@@ -419,7 +419,8 @@ private slots:
             problem.clear();
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        const auto choice = ::chooseSaveFile(nullptr, "Speichern", "fourier-15-terme", kPictureFileTypes);
+        SaveSession session;
+        const auto choice = ::chooseSaveFile(nullptr, session, "Speichern", "fourier-15-terme", kPictureFileTypes);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         if (!choice)
             QFAIL("no file was chosen");

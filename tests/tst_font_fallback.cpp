@@ -41,9 +41,9 @@ private slots:
         QTest::addColumn<QRect>("control"); // in the window, as it lays its controls out
         QTest::newRow("Label1") << QRect(16, 8, 161, 17);
         QTest::newRow("Label3") << QRect(16, 216, 225, 17);
-        QTest::newRow("Option1") << QRect(504, 24, 185, 25);
-        QTest::newRow("Option5") << QRect(504, 152, 193, 25);
-        QTest::newRow("Option7") << QRect(504, 272, 193, 25);
+        QTest::newRow("the option of 1 term") << QRect(504, 24, 185, 25);
+        QTest::newRow("the option of 5 terms") << QRect(504, 152, 193, 25);
+        QTest::newRow("the option of 30 terms") << QRect(504, 272, 193, 25);
         QTest::newRow("Command1") << QRect(504, 384, 185, 33);
         QTest::newRow("Command3") << QRect(648, 440, 49, 25);
     }

@@ -28,13 +28,6 @@ bool axisShown(const PlotBox* box)
     return true;
 }
 
-// What a screen reader says for a control.
-QString spokenName(QWidget* control)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
 // Runs the application's event loop, as the program does, until the program
 // is told to end, or gives up.
 int exitCodeAfter(const std::function<void()>& action)
@@ -100,10 +93,11 @@ private slots:
             QCOMPARE(label->text(), caption);
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             QCOMPARE(button->text(), caption);
-            QCOMPARE(spokenName(control), QString(caption).remove('&'));
+            QCOMPARE(accessibleText(control, QAccessible::Name), QString(caption).remove('&'));
         } else {
             QVERIFY(qobject_cast<PlotBox*>(control));
-            QCOMPARE(spokenName(control), name == "Picture1" ? "DIE \u00DCBERLAGERUNG:" : "Die Schwingungen");
+            QCOMPARE(accessibleText(control, QAccessible::Name),
+                name == "Picture1" ? "DIE \u00DCBERLAGERUNG:" : "Die Schwingungen");
             return;
         }
         const auto [room, text] = captionSpace(control);
@@ -128,17 +122,17 @@ private slots:
         // Resized, the layout fills the window, enlarged as far as it fits
         // (here 1.26 times) and centred; it cannot be made smaller.
         form->resize(900, 600);
-        QCOMPARE(form->Command3->geometry(), QRect(822, 555, 62, 31));
+        QCOMPARE(command3(*form)->geometry(), QRect(822, 555, 62, 31));
         form->resize(500, 300);
         QCOMPARE(form->size(), QSize(705, 476));
-        QCOMPARE(form->Command3->geometry(), QRect(648, 440, 49, 25));
+        QCOMPARE(command3(*form)->geometry(), QRect(648, 440, 49, 25));
     }
 
     void buttons()
     {
-        QCOMPARE(form->Command3->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
-        QVERIFY(form->Command1->shortcut().isEmpty());
-        for (QPushButton* button : {form->Command1, form->Command3})
+        QCOMPARE(command3(*form)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
+        QVERIFY(command1(*form)->shortcut().isEmpty());
+        for (QPushButton* button : {command1(*form), command3(*form)})
             QVERIFY(!button->isDefault() && !button->autoDefault());
     }
 
@@ -146,19 +140,19 @@ private slots:
     {
         QCOMPARE(chosenTerms(*form), 1);
         QCOMPARE(checkedCount(*form), 1);
-        const QImage before = form->Picture1->area().image();
+        const QImage before = picture1(*form)->area().image();
         for (const int terms : {3, 30, 5, 1}) {
             QTest::mouseClick(optionFor(*form, terms), Qt::LeftButton);
             QCOMPARE(chosenTerms(*form), terms);
             QCOMPARE(checkedCount(*form), 1);
         }
         // Choosing only chooses: nothing is drawn until "Darstellen".
-        QCOMPARE(form->Picture1->area().image(), before);
+        QCOMPARE(picture1(*form)->area().image(), before);
     }
 
     void loadSetsTheCoordinates()
     {
-        for (const PlotBox* box : {form->Picture1, form->Picture2}) {
+        for (const PlotBox* box : {picture1(*form), picture2(*form)}) {
             QCOMPARE(box->area().pixelAt(-50, 50), QPoint(0, 0));
             QCOMPARE(box->area().pixelAt(0, 0), QPoint(222, kAxisRow));
             QCOMPARE(box->area().pixelAt(49.99f, -49.99f), QPoint(444, 172));
@@ -169,29 +163,29 @@ private slots:
     // with the toolkit's own repaints of single controls.
     void paintDrawsTheAxis()
     {
-        QTRY_VERIFY(axisShown(form->Picture1));
-        QVERIFY(!axisShown(form->Picture2));
+        QTRY_VERIFY(axisShown(picture1(*form)));
+        QVERIFY(!axisShown(picture2(*form)));
 
         QTest::mouseClick(optionFor(*form, 2), Qt::LeftButton);
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-        QVERIFY(!axisShown(form->Picture1));
+        QTest::mouseClick(command1(*form), Qt::LeftButton);
+        QVERIFY(!axisShown(picture1(*form)));
 
         form->repaint();
-        QTest::mouseMove(form->Command1);
+        QTest::mouseMove(command1(*form));
         QTest::mouseClick(optionFor(*form, 3), Qt::LeftButton);
-        form->Picture2->setFocus();
+        picture2(*form)->setFocus();
         QApplication::processEvents();
-        QVERIFY(!axisShown(form->Picture1));
+        QVERIFY(!axisShown(picture1(*form)));
 
         exposeFromWindowSystem(*form);
-        QVERIFY(axisShown(form->Picture1));
+        QVERIFY(axisShown(picture1(*form)));
         // The curves are still there too.
-        QCOMPARE(form->Picture2->area().image(), referencePictures(2).second);
+        QCOMPARE(picture2(*form)->area().image(), referencePictures(2).second);
 
-        form->Command1->click();
+        command1(*form)->click();
         form->hide();
         form->show();
-        QTRY_VERIFY(axisShown(form->Picture1));
+        QTRY_VERIFY(axisShown(picture1(*form)));
     }
 
     // On a real X server: a window that covered the plot areas goes away.
@@ -199,8 +193,8 @@ private slots:
     {
         if (QGuiApplication::platformName() != "xcb")
             QSKIP("needs a window system that reports uncovered windows");
-        form->Command1->click();
-        QVERIFY(!axisShown(form->Picture1));
+        command1(*form)->click();
+        QVERIFY(!axisShown(picture1(*form)));
         QWidget cover;
         cover.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         cover.setGeometry(QRect(form->mapToGlobal(QPoint(0, 0)), form->size()));
@@ -208,8 +202,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&cover));
         QTest::qWait(50);
         cover.hide();
-        QTRY_VERIFY(axisShown(form->Picture1));
-        QCOMPARE(form->Picture2->area().image(), referencePictures(1).second);
+        QTRY_VERIFY(axisShown(picture1(*form)));
+        QCOMPARE(picture2(*form)->area().image(), referencePictures(1).second);
     }
 
     void darstellen_data()
@@ -223,13 +217,13 @@ private slots:
     {
         QFETCH(int, terms);
         QTest::mouseClick(optionFor(*form, terms), Qt::LeftButton);
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-        const auto [picture1, picture2] = referencePictures(terms);
-        QCOMPARE(form->Picture1->area().image(), picture1);
-        QCOMPARE(form->Picture2->area().image(), picture2);
+        QTest::mouseClick(command1(*form), Qt::LeftButton);
+        const auto [sum, components] = referencePictures(terms);
+        QCOMPARE(picture1(*form)->area().image(), sum);
+        QCOMPARE(picture2(*form)->area().image(), components);
         // And that is what reaches the screen.
-        QTRY_COMPARE(shownOnScreen(form->Picture1), picture1);
-        QTRY_COMPARE(shownOnScreen(form->Picture2), picture2);
+        QTRY_COMPARE(shownOnScreen(picture1(*form)), sum);
+        QTRY_COMPARE(shownOnScreen(picture2(*form)), components);
     }
 
     // Return and Enter press the focused button, as Space does; elsewhere
@@ -263,19 +257,19 @@ private slots:
         auto* target = form->findChild<QWidget*>(focus);
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
-        const QImage before = form->Picture1->area().image();
-        QSignalSpy darstellen(form->Command1, &QPushButton::clicked);
-        QSignalSpy exit(form->Command3, &QPushButton::clicked);
+        const QImage before = picture1(*form)->area().image();
+        QSignalSpy darstellen(command1(*form), &QPushButton::clicked);
+        QSignalSpy exit(command3(*form), &QPushButton::clicked);
 
         QTest::keyClick(form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(darstellen.count(), int(pressed == "Command1"));
         QCOMPARE(exit.count(), int(pressed == "Command3"));
         const QImage expected = pressed == "Command1" ? referencePictures(kChosenTerms).first : before;
-        QCOMPARE(form->Picture1->area().image(), expected);
-        form->Command1->setFocus(); // no focus line over the picture
-        QTRY_COMPARE(shownOnScreen(form->Picture1), expected);
-        QVERIFY(!form->Command1->isDefault() && !form->Command3->isDefault());
+        QCOMPARE(picture1(*form)->area().image(), expected);
+        command1(*form)->setFocus(); // no focus line over the picture
+        QTRY_COMPARE(shownOnScreen(picture1(*form)), expected);
+        QVERIFY(!command1(*form)->isDefault() && !command3(*form)->isDefault());
     }
 
     void focusOrder_data()
@@ -291,7 +285,7 @@ private slots:
     {
         QFETCH(int, chosen);
         QFETCH(QStringList, stops);
-        QCOMPARE(QApplication::focusWidget(), form->Picture1);
+        QCOMPARE(QApplication::focusWidget(), picture1(*form));
         optionFor(*form, chosen)->setChecked(true);
         for (const QString& stop : stops) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -305,11 +299,11 @@ private slots:
     {
         auto innerCorner = [](PlotBox* box) { return box->grab().toImage().pixel(box->contentsRect().topLeft()); };
         const QRgb highlight = form->palette().color(QPalette::Highlight).rgb();
-        QCOMPARE(innerCorner(form->Picture1), highlight);
-        QCOMPARE(innerCorner(form->Picture2), qRgb(255, 255, 255));
-        form->Picture2->setFocus();
-        QCOMPARE(innerCorner(form->Picture1), qRgb(255, 255, 255));
-        QCOMPARE(innerCorner(form->Picture2), highlight);
+        QCOMPARE(innerCorner(picture1(*form)), highlight);
+        QCOMPARE(innerCorner(picture2(*form)), qRgb(255, 255, 255));
+        picture2(*form)->setFocus();
+        QCOMPARE(innerCorner(picture1(*form)), qRgb(255, 255, 255));
+        QCOMPARE(innerCorner(picture2(*form)), highlight);
     }
 
     // Within the group the arrow keys move the choice in the options' order,
@@ -358,14 +352,14 @@ private slots:
         const int code = exitCodeAfter([this, how] {
             switch (how) {
             case 0:
-                QTest::mouseClick(form->Command3, Qt::LeftButton);
+                QTest::mouseClick(command3(*form), Qt::LeftButton);
                 break;
             case 1:
                 QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
                 break;
             case 3:
             case 4:
-                form->Command3->setFocus();
+                command3(*form)->setFocus();
                 QTest::keyClick(form->windowHandle(), how == 3 ? Qt::Key_Return : Qt::Key_Enter,
                     how == 3 ? Qt::NoModifier : Qt::KeypadModifier);
                 break;

@@ -33,12 +33,6 @@ using namespace testsupport;
 
 namespace {
 
-QString accessibleText(QWidget* control, QAccessible::Text which)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    return accessible ? accessible->text(which) : QString();
-}
-
 // The accessibility events sent while the handler is installed.
 std::vector<std::pair<QObject*, QAccessible::Event>> accessibilityEvents;
 void recordEvent(QAccessibleEvent* event)
@@ -149,7 +143,7 @@ class TestForm1Pictures : public QObject {
     const QTemporaryDir qtSettings;
     std::unique_ptr<Form1> form;
 
-    PlotBox* box(int picture) const { return picture == 1 ? form->Picture1 : form->Picture2; }
+    PlotBox* box(int picture) const { return picture == 1 ? picture1(*form) : picture2(*form); }
 
     // Chooses an entry of a plot area's menu (picture 1 or 2), or presses
     // that entry's shortcut on the window (0: both pictures).
@@ -220,7 +214,7 @@ class TestForm1Pictures : public QObject {
     void darstellen(int terms)
     {
         QTest::mouseClick(optionFor(*form, terms), Qt::LeftButton);
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QTest::mouseClick(command1(*form), Qt::LeftButton);
     }
 
     // A run, and the axis back as after any repaint the window system asks
@@ -241,8 +235,8 @@ class TestForm1Pictures : public QObject {
     };
     State state() const
     {
-        return {chosenTerms(*form), form->Picture1->area().image(), form->Picture2->area().image(),
-            form->Picture1->area().pen(), form->Picture2->area().pen(), form->shown()};
+        return {chosenTerms(*form), picture1(*form)->area().image(), picture2(*form)->area().image(),
+            picture1(*form)->area().pen(), picture2(*form)->area().pen(), form->shownRun().shown()};
     }
 
 private slots:
@@ -277,18 +271,18 @@ private slots:
     void descriptions()
     {
         QFETCH(int, terms);
-        QTRY_COMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({{}, true}));
-        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), componentsDescription({}));
-        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), "leer");
+        QTRY_COMPARE(accessibleText(picture1(*form), QAccessible::Description), sumDescription({{}, true}));
+        QCOMPARE(accessibleText(picture2(*form), QAccessible::Description), componentsDescription({}));
+        QCOMPARE(accessibleText(picture2(*form), QAccessible::Description), "leer");
 
         darstellen(terms);
-        QCOMPARE(accessibleText(form->Picture2, QAccessible::Description), componentsDescription(only(terms)));
-        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({only(terms), false}));
+        QCOMPARE(accessibleText(picture2(*form), QAccessible::Description), componentsDescription(terms));
+        QCOMPARE(accessibleText(picture1(*form), QAccessible::Description), sumDescription({terms, false}));
 
         exposeFromWindowSystem(*form);
-        QCOMPARE(accessibleText(form->Picture1, QAccessible::Description), sumDescription({only(terms), true}));
-        QCOMPARE(accessibleText(form->Picture1, QAccessible::Name), form->Label3->text());
-        QCOMPARE(accessibleText(form->Picture2, QAccessible::Name), form->Label1->text());
+        QCOMPARE(accessibleText(picture1(*form), QAccessible::Description), sumDescription({terms, true}));
+        QCOMPARE(accessibleText(picture1(*form), QAccessible::Name), label3(*form)->text());
+        QCOMPARE(accessibleText(picture2(*form), QAccessible::Name), label1(*form)->text());
     }
 
     // A screen reader hears of each change, once, and of nothing else.
@@ -305,14 +299,14 @@ private slots:
         };
 
         darstellen(15);
-        QCOMPARE(changes(form->Picture1), 1);
-        QCOMPARE(changes(form->Picture2), 1);
+        QCOMPARE(changes(picture1(*form)), 1);
+        QCOMPARE(changes(picture2(*form)), 1);
         exposeFromWindowSystem(*form);
-        QCOMPARE(changes(form->Picture1), 2);
+        QCOMPARE(changes(picture1(*form)), 2);
         exposeFromWindowSystem(*form);
-        form->Command1->click();
-        QCOMPARE(changes(form->Picture1), 3);
-        QCOMPARE(changes(form->Picture2), 1);
+        command1(*form)->click();
+        QCOMPARE(changes(picture1(*form)), 3);
+        QCOMPARE(changes(picture2(*form)), 1);
     }
 
     void optionDescriptions_data()
@@ -323,7 +317,7 @@ private slots:
             // The caption for 5 terms hides its formula from the class; so does its description.
             QTest::addRow("%d terms", terms) << terms
                                              << (terms == 5 ? "f\u00FCnfter Term, Formel nicht angegeben"
-                                                            : optionDescription(int(optionOf(terms)), true));
+                                                            : choiceDescription(kChoices[optionOf(terms)]));
         }
     }
 
@@ -414,7 +408,7 @@ private slots:
     {
         QFETCH(QKeySequence::StandardKey, key);
         darstellenAndRepaint(15);
-        form->Command1->setFocus();
+        command1(*form)->setFocus();
         const State before = state();
         const QString settings
             = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/QtProject.conf";
@@ -435,7 +429,7 @@ private slots:
 
         if (key == QKeySequence::Copy) {
             const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-            const QList<QImage> kept{form->Picture2->area().image(), form->Picture1->area().image()};
+            const QList<QImage> kept{picture2(*form)->area().image(), picture1(*form)->area().image()};
             const QString pixelsMisfit = picturesMisfit(
                 qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32), kept, false);
             QVERIFY2(pixelsMisfit.isEmpty(), qPrintable(pixelsMisfit));
@@ -469,8 +463,6 @@ private slots:
         QTest::newRow("nothing yet, upper") << 0 << 2 << kSave << "fourier-leer-schwingungen.svg";
         QTest::newRow("nothing yet, lower") << 0 << 1 << kSave << "fourier-leer-ueberlagerung.svg";
         QTest::newRow("nothing yet, printed") << 0 << 0 << kPrint << "fourier-leer.pdf";
-        // The sum is heard, and saved, for the option chosen, drawn or not.
-        QTest::newRow("nothing yet, the sum's sound") << 0 << 1 << kSaveSound << "fourier-1-term-ueberlagerung.wav";
         QTest::newRow("1 term, both") << 1 << 0 << kSave << "fourier-1-term.svg";
         QTest::newRow("1 term, upper") << 1 << 2 << kSave << "fourier-1-term-schwingungen.svg";
         QTest::newRow("1 term, lower") << 1 << 1 << kSave << "fourier-1-term-ueberlagerung.svg";
@@ -650,9 +642,9 @@ private slots:
     {
         QFETCH(QString, how);
         darstellenAndRepaint(15);
-        form->Command1->setFocus(); // no focus line over the pictures
-        const QImage upper = shownOnScreen(form->Picture2);
-        const QImage lower = shownOnScreen(form->Picture1);
+        command1(*form)->setFocus(); // no focus line over the pictures
+        const QImage upper = shownOnScreen(picture2(*form));
+        const QImage lower = shownOnScreen(picture1(*form));
         QTemporaryDir folder;
         QImage rendering;
         std::optional<QList<TextLine>> lines; // none for pixels alone
@@ -762,7 +754,7 @@ private slots:
                 // All but a few blocks taken, too few for the page.
                 QFile filler(folder + "/fuellung");
                 if (filler.open(QIODevice::WriteOnly))
-                    filler.write(QByteArray(kSmallTmpfsBytes - 8 * 1024 - old.size(), 'x'));
+                    filler.write(QByteArray(kSmallTmpfsBytes - qsizetype(8) * 1024 - old.size(), 'x'));
             } else if (obstacle == "read-only") {
                 ::mount(nullptr, qPrintable(folder), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
             } else if (obstacle == "folder") {
@@ -816,7 +808,7 @@ private slots:
         QCOMPARE(
             runOnX("xclip", {"-selection", "clipboard", "-t", "image/svg+xml", "-o"}), copied->data("image/svg+xml"));
         const QString misfit = picturesMisfit(png.convertToFormat(QImage::Format_RGB32),
-            {form->Picture2->area().image(), form->Picture1->area().image()}, false);
+            {picture2(*form)->area().image(), picture1(*form)->area().image()}, false);
         QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     }
 };

@@ -70,7 +70,7 @@ private slots:
     {
         form = std::make_unique<Form1>();
         QVERIFY(showActive(*form));
-        form->Command1->setFocus(); // no focus line over the pictures
+        command1(*form)->setFocus(); // no focus line over the pictures
     }
 
     void cleanup() { form.reset(); }
@@ -96,12 +96,12 @@ private slots:
             QSKIP("the offscreen platform reads nothing back under QT_SCALE_FACTOR");
         const ExposeWatch watch(form->windowHandle());
         form->resize(1410, 952);
-        QTRY_COMPARE(form->Picture1->geometry(), QRect(48, 480, 898, 354));
+        QTRY_COMPARE(picture1(*form)->geometry(), QRect(48, 480, 898, 354));
         // The window system exposes what the resize uncovered, which draws
         // the axis: before the run, not after it.
         QTRY_VERIFY(watch.exposed);
         QTest::mouseClick(optionFor(*form, terms), Qt::LeftButton);
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QTest::mouseClick(command1(*form), Qt::LeftButton);
         if (axis)
             exposeFromWindowSystem(*form);
 
@@ -111,11 +111,11 @@ private slots:
                 .convertToFormat(QImage::Format_RGB32);
         };
         QCOMPARE(qtScaledPicture(1).size(), QSize(890, 346));
-        QTRY_COMPARE(shownOnScreen(form->Picture1), qtScaledPicture(1));
-        QTRY_COMPARE(shownOnScreen(form->Picture2), qtScaledPicture(2));
-        QCOMPARE(form->shown().axis, axis);
+        QTRY_COMPARE(shownOnScreen(picture1(*form)), qtScaledPicture(1));
+        QTRY_COMPARE(shownOnScreen(picture2(*form)), qtScaledPicture(2));
+        QCOMPARE(form->shownRun().shown().axis, axis);
         // What is kept, and taken away, stays at the normal size.
-        QCOMPARE(form->Picture2->area().image(), referencePictures(terms).second);
+        QCOMPARE(picture2(*form)->area().image(), referencePictures(terms).second);
     }
 
     // At a factor that is no whole number: every control's place from the
@@ -219,29 +219,29 @@ private slots:
         QCOMPARE(enlarged.layoutScale().factor, 2.0);
         for (Form1* window : {form.get(), &enlarged}) {
             optionFor(*window, 5)->setChecked(true);
-            window->Command1->click();
+            command1(*window)->click();
             exposeFromWindowSystem(*window);
         }
         for (const auto& [box, normal] :
-            {std::pair(enlarged.Picture1, form->Picture1), {enlarged.Picture2, form->Picture2}}) {
+            {std::pair(picture1(enlarged), picture1(*form)), {picture2(enlarged), picture2(*form)}}) {
             QCOMPARE(box->area().image().size(), QSize(445, 173));
             QCOMPARE(box->area().image(), normal->area().image());
         }
-        QCOMPARE(sheetImage(sheetOf(enlarged, {enlarged.Picture2, enlarged.Picture1})),
-            sheetImage(sheetOf(*form, {form->Picture2, form->Picture1})));
+        QCOMPARE(sheetImage(enlarged.shownRun().sheet(PictureContent::Both)),
+            sheetImage(form->shownRun().sheet(PictureContent::Both)));
     }
 
     // What is taken away is what the normal window gives, at any size.
     void takenAwayUnchanged()
     {
         optionFor(*form, 15)->setChecked(true);
-        form->Command1->click();
+        command1(*form)->click();
         exposeFromWindowSystem(*form);
-        const QImage normal = sheetImage(sheetOf(*form, {form->Picture2, form->Picture1}));
+        const QImage normal = sheetImage(form->shownRun().sheet(PictureContent::Both));
         form->resize(1920, 1080);
         QTRY_COMPARE(form->size(), QSize(1920, 1080));
         exposeFromWindowSystem(*form);
-        QCOMPARE(sheetImage(sheetOf(*form, {form->Picture2, form->Picture1})), normal);
+        QCOMPARE(sheetImage(form->shownRun().sheet(PictureContent::Both)), normal);
     }
 
     // Smaller than its normal size it cannot be made; back at it, it is
@@ -251,13 +251,13 @@ private slots:
         form->resize(600, 400);
         QCOMPARE(form->size(), QSize(705, 476));
         form->resize(1200, 900);
-        QTRY_VERIFY(form->Command3->geometry() != QRect(648, 440, 49, 25));
+        QTRY_VERIFY(command3(*form)->geometry() != QRect(648, 440, 49, 25));
         form->resize(705, 476);
-        QTRY_COMPARE(form->Command3->geometry(), QRect(648, 440, 49, 25));
-        QCOMPARE(form->Command3->font().pixelSize(), 16);
-        QCOMPARE(form->Picture1->contentsRect(), QRect(2, 2, 445, 173));
-        form->Command1->click();
-        QTRY_COMPARE(shownOnScreen(form->Picture2), referencePictures(1).second);
+        QTRY_COMPARE(command3(*form)->geometry(), QRect(648, 440, 49, 25));
+        QCOMPARE(command3(*form)->font().pixelSize(), 16);
+        QCOMPARE(picture1(*form)->contentsRect(), QRect(2, 2, 445, 173));
+        command1(*form)->click();
+        QTRY_COMPARE(shownOnScreen(picture2(*form)), referencePictures(1).second);
     }
 };
 

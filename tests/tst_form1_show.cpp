@@ -106,8 +106,8 @@ private slots:
     {
         QFETCH(int, picture);
         QFETCH(QStringList, entries);
-        PlotBox* area = picture == 1 ? form->Picture1 : form->Picture2;
-        form->Command1->click();
+        PlotBox* area = picture == 1 ? picture1(*form) : picture2(*form);
+        command1(*form)->click();
         area->setFocus();
 
         QStringList shown;
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(copied != nullptr && copied->hasImage());
         const QString misfit
             = picturesMisfit(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
-                {form->Picture2->area().image(), form->Picture1->area().image()}, false);
+                {picture2(*form)->area().image(), picture1(*form)->area().image()}, false);
         QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     }
 
@@ -152,7 +152,7 @@ private slots:
                 QTest::keyClick(form->windowHandle(), Qt::Key_F1);
                 return true;
             }
-            QAction* entry = menuEntry(form->Picture2, "Hilfe \u2026");
+            QAction* entry = menuEntry(picture2(*form), "Hilfe \u2026");
             if (entry != nullptr)
                 entry->trigger();
             return entry != nullptr;
@@ -174,8 +174,7 @@ private slots:
             text.contains("Oberes Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
                           "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026."),
             qPrintable(text));
-        QCOMPARE(QAccessible::queryAccessibleInterface(dialog->findChild<QTextBrowser*>())->text(QAccessible::Name),
-            "Hilfe");
+        QCOMPARE(accessibleText(dialog->findChild<QTextBrowser*>(), QAccessible::Name), "Hilfe");
         // Each key, once, with what it does.
         QStringList keys;
         for (const QStringList& row : helpKeys(*form)) {
@@ -191,8 +190,8 @@ private slots:
         form->windowHandle()->requestActivate();
         QTRY_COMPARE(QApplication::activeWindow(), form.get());
         optionFor(*form, 4)->setChecked(true);
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-        QCOMPARE(form->Picture1->area().image(), referencePictures(4).first);
+        QTest::mouseClick(command1(*form), Qt::LeftButton);
+        QCOMPARE(picture1(*form)->area().image(), referencePictures(4).first);
         QTest::keyClick(form->windowHandle(), Qt::Key_F1);
         QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
         QCOMPARE(form->findChildren<QDialog*>(), QList<QDialog*>{dialog.get()});
@@ -220,27 +219,27 @@ private slots:
 
         QTest::keyClick(form->windowHandle(), Qt::Key_F11);
         QTest::keyClick(form->windowHandle(), Qt::Key_F5);
-        QVERIFY(form->buildUpShow().running());
+        QVERIFY(form->shownRun().buildUpShow().running());
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
-        QVERIFY(!form->buildUpShow().running());
+        QVERIFY(!form->shownRun().buildUpShow().running());
         QVERIFY(form->windowState() & Qt::WindowFullScreen);
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         QTRY_VERIFY(!(form->windowState() & Qt::WindowFullScreen));
     }
 
-    // F5: the seven options in their order, each drawn as "Darstellen"
+    // F5: the choices in their order, each drawn as "Darstellen"
     // draws it, one a second without sound, ending on "30 Terme".
     void buildUpShown()
     {
         recordShownSteps(*form, steps, this);
         QTest::keyClick(form->windowHandle(), Qt::Key_F5);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->buildUpShow().running(), 20000);
-        QCOMPARE(int(steps.size()), kOptionCount);
-        for (int k = 0; k < kOptionCount; ++k) {
+        QTRY_VERIFY_WITH_TIMEOUT(!form->shownRun().buildUpShow().running(), 20000);
+        QCOMPARE(int(steps.size()), int(kTermCounts.size()));
+        for (int k = 0; k < int(kTermCounts.size()); ++k) {
             const ShownStep& step = steps[std::size_t(k)];
-            QCOMPARE(step.option, k);
-            QCOMPARE(step.checked, k);
-            QVERIFY(step.picturesOfTheOption);
+            QCOMPARE(step.terms, kTermCounts[std::size_t(k)]);
+            QCOMPARE(step.chosen, kTermCounts[std::size_t(k)]);
+            QVERIFY(step.picturesOfTheStep);
             if (k == 0)
                 continue;
             // A second for each picture; a busy machine may make it longer.
@@ -249,7 +248,7 @@ private slots:
                 qPrintable(QString("step %1 shown for %2 ms").arg(k).arg(shownFor)));
         }
         QCOMPARE(chosenTerms(*form), 30);
-        QCOMPARE(form->Picture1->area().image(), referencePictures(30).first);
+        QCOMPARE(picture1(*form)->area().image(), referencePictures(30).first);
         // No message about the sound that cannot be heard.
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
@@ -273,7 +272,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, chosen);
         recordShownSteps(*form, steps, this);
-        QAction* entry = menuEntry(form->Picture1, "Aufbau zeigen");
+        QAction* entry = menuEntry(picture1(*form), "Aufbau zeigen");
         QVERIFY(entry);
         entry->trigger();
         // Stopped after the first step, with six still to come.
@@ -291,14 +290,14 @@ private slots:
             optionFor(*form, 1)->setFocus();
             QTest::keyClick(form->windowHandle(), Qt::Key_Down);
         } else if (how == "Darstellen") {
-            QTest::mouseClick(form->Command1, Qt::LeftButton);
+            QTest::mouseClick(command1(*form), Qt::LeftButton);
         } else {
             form->close();
         }
-        QVERIFY(!form->buildUpShow().running());
+        QVERIFY(!form->shownRun().buildUpShow().running());
         QCOMPARE(chosenTerms(*form), chosen);
         // No step comes any more, not even when the next was due.
-        QSignalSpy later(&form->buildUpShow(), &BuildUpShow::stepShown);
+        QSignalSpy later(&form->shownRun().buildUpShow(), &BuildUpShow::stepShown);
         QVERIFY(!later.wait(kSilentStepMilliseconds * 3 / 2));
         QCOMPARE(int(steps.size()), 1);
         QCOMPARE(chosenTerms(*form), chosen);

@@ -65,7 +65,7 @@ class TestForm1Sound : public QObject {
 
     std::pair<QImage, QImage> pictures() const
     {
-        return {form->Picture1->area().image(), form->Picture2->area().image()};
+        return {picture1(*form)->area().image(), picture2(*form)->area().image()};
     }
 
     std::vector<std::int16_t> recordFor(int milliseconds)
@@ -93,12 +93,14 @@ private slots:
 
     void cleanup() { form.reset(); }
 
-    // Ctrl+H: the sum of the chosen option, while nothing on screen changes.
+    // Ctrl+H: the sum drawn, while nothing on screen changes; an option
+    // chosen since is not heard before it is drawn.
     void sumHeard()
     {
-        constexpr int kTerms = 5;
-        optionFor(*form, kTerms)->setChecked(true);
-        form->Command1->click();
+        constexpr int kDrawn = 15;
+        optionFor(*form, kDrawn)->setChecked(true);
+        command1(*form)->click();
+        optionFor(*form, 3)->setChecked(true);
         const auto before = pictures();
 
         QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
@@ -107,15 +109,44 @@ private slots:
         const Tone heard = soundedPart(recorded);
         QVERIFY2(std::abs(heardMilliseconds(heard) - kSumMilliseconds) <= kSlackMilliseconds,
             qPrintable(QString("heard for %1 ms").arg(heardMilliseconds(heard))));
-        const QStringList mismatches = mismatchesOfSum(heard, kTerms);
+        const QStringList mismatches = mismatchesOfSum(heard, kDrawn);
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("; ")));
         QVERIFY(pictures() == before);
+    }
+
+    // Before anything is drawn there is no sum to hear or to save: the user
+    // is told so, and nothing sounds.
+    void nothingDrawnNothingHeard_data()
+    {
+        QTest::addColumn<QString>("entry"); // of the lower picture's menu; none: Ctrl+H
+        QTest::newRow("Ctrl+H") << QString();
+        QTest::newRow("Summe anh\u00F6ren") << QString::fromUtf8("Summe anhören");
+        QTest::newRow("Ton speichern unter \u2026") << QString::fromUtf8("Ton speichern unter …");
+    }
+
+    void nothingDrawnNothingHeard()
+    {
+        QFETCH(QString, entry);
+        QString said = QStringLiteral("nothing came");
+        whenShown([&said](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            said = box ? box->text() : QStringLiteral("a %1 came").arg(shown->metaObject()->className());
+        });
+        if (entry.isEmpty()) {
+            QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+        } else {
+            QAction* action = menuEntry(picture1(*form), entry);
+            QVERIFY(action);
+            action->trigger();
+        }
+        QTRY_COMPARE(said, "Noch nicht dargestellt: Es gibt noch keine Summe zum Anh\u00F6ren.");
+        QVERIFY(soundedPart(recordFor(kSumMilliseconds)).empty());
     }
 
     // "Aufbau anhören": one step for each term count, in the options' order.
     void buildUpHeard()
     {
-        QAction* entry = menuEntry(form->Picture2, QString::fromUtf8("Aufbau anhören"));
+        QAction* entry = menuEntry(picture2(*form), QString::fromUtf8("Aufbau anhören"));
         QVERIFY(entry);
         const auto before = pictures();
         entry->trigger();
@@ -138,7 +169,7 @@ private slots:
     // heard, the seven in order, as "Darstellen" draws them.
     void buildUpShownAsHeard()
     {
-        QAction* entry = menuEntry(form->Picture1, QString::fromUtf8("Aufbau zeigen"));
+        QAction* entry = menuEntry(picture1(*form), QString::fromUtf8("Aufbau zeigen"));
         QVERIFY(entry);
         std::vector<ShownStep> shown;
         m_recording.take();
@@ -156,8 +187,8 @@ private slots:
             const qint64 start = (step.data() - recorded.data()) * 1000 / kToneRate;
             const qint64 end = start + heardMilliseconds(step);
             const qint64 at = shown[std::size_t(k)].atMilliseconds;
-            QCOMPARE(shown[std::size_t(k)].option, k);
-            QVERIFY(shown[std::size_t(k)].picturesOfTheOption);
+            QCOMPARE(shown[std::size_t(k)].terms, kTermCounts[std::size_t(k)]);
+            QVERIFY(shown[std::size_t(k)].picturesOfTheStep);
             QVERIFY2(at >= start - 100 && at <= end,
                 qPrintable(
                     QString("picture %1 at %2 ms, its sound from %3 to %4 ms").arg(k + 1).arg(at).arg(start).arg(end)));
@@ -169,6 +200,7 @@ private slots:
     void escapeStops()
     {
         constexpr int kPlayedFor = 400;
+        command1(*form)->click();
         QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
         QTest::qWait(kPlayedFor);
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
@@ -183,6 +215,7 @@ private slots:
         QTemporaryDir nowhere;
         {
             const EnvironmentOverride noServer("PULSE_SERVER", "unix:" + nowhere.filePath("native").toLocal8Bit());
+            command1(*form)->click();
             QString message;
             whenShown([&message](QWidget* shown) {
                 if (auto* box = qobject_cast<QMessageBox*>(shown))
@@ -193,17 +226,17 @@ private slots:
         }
 
         optionFor(*form, 3)->setChecked(true);
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-        QCOMPARE(form->Picture1->area().image(), referencePictures(3).first);
+        QTest::mouseClick(command1(*form), Qt::LeftButton);
+        QCOMPARE(picture1(*form)->area().image(), referencePictures(3).first);
     }
 
-    // "Ton speichern unter …" saves what that area's menu plays: the sum of
-    // the chosen option below, the build-up above.
+    // "Ton speichern unter …" saves what that area's menu plays: the sum
+    // drawn below (15 terms; 3 chosen since, not drawn), the build-up above.
     void saved_data()
     {
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("Picture1") << 1 << "fourier-3-terme-ueberlagerung.wav";
+        QTest::newRow("Picture1") << 1 << "fourier-15-terme-ueberlagerung.wav";
         QTest::newRow("Picture2") << 2 << "fourier-aufbau.wav";
     }
 
@@ -211,6 +244,8 @@ private slots:
     {
         QFETCH(int, picture);
         QFETCH(QString, proposed);
+        optionFor(*form, 15)->setChecked(true);
+        command1(*form)->click();
         optionFor(*form, 3)->setChecked(true);
         QTemporaryDir folder;
         const QString file = folder.filePath("ton.wav");
@@ -232,7 +267,7 @@ private slots:
             QMetaObject::invokeMethod(dialog, "accept");
         });
         QAction* entry
-            = menuEntry(picture == 1 ? form->Picture1 : form->Picture2, QString::fromUtf8("Ton speichern unter …"));
+            = menuEntry(picture == 1 ? picture1(*form) : picture2(*form), QString::fromUtf8("Ton speichern unter …"));
         QVERIFY(entry);
         entry->trigger();
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -241,9 +276,9 @@ private slots:
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
-        const std::vector<std::uint8_t> expected = wavFile(picture == 1 ? sumTone(3) : buildUpTone());
+        const std::vector<std::uint8_t> expected = wavFile(picture == 1 ? sumTone(15) : buildUpTone());
         QCOMPARE(bytes, QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
-        // As a player reads it: the sum of 3 terms, or each step of the
+        // As a player reads it: the sum of 15 terms, or each step of the
         // build-up, at its pitch and its level.
         const std::optional<std::vector<std::int16_t>> samples = wavSamples(bytes);
         if (!samples)
@@ -252,7 +287,7 @@ private slots:
             = picture == 1 ? std::vector<Tone>{soundedPart(*samples)} : soundedSteps(*samples);
         QCOMPARE(int(sounds.size()), picture == 1 ? 1 : int(kTermCounts.size()));
         for (std::size_t k = 0; k < sounds.size(); ++k) {
-            const QStringList mismatches = mismatchesOfSum(sounds[k], picture == 1 ? 3 : kTermCounts[k]);
+            const QStringList mismatches = mismatchesOfSum(sounds[k], picture == 1 ? 15 : kTermCounts[k]);
             QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join("; ")));
             QVERIFY2(std::abs(peakOf(sounds[k]) - kPeakLevel) <= 1, qPrintable(QString::number(peakOf(sounds[k]))));
         }

@@ -50,11 +50,11 @@ QJsonObject whatIsShown(Form1& form, const QString& existing)
     for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
         captions[button->objectName()] = button->text();
     shown["captions"] = captions;
-    shown["menuEntry"] = form.Picture1->actions().first()->text();
+    shown["menuEntry"] = picture1(form)->actions().first()->text();
 
     testsupport::optionFor(form, 3)->click();
-    form.Command1->click();
-    shown["description"] = form.Picture1->accessibleDescription();
+    command1(form)->click();
+    shown["description"] = picture1(form)->accessibleDescription();
 
     whenShown([&](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);

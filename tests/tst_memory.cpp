@@ -50,10 +50,11 @@ private slots:
         for (int run = 0; run < kRuns; ++run) {
             const int terms = termsOfRun(run);
             testsupport::optionFor(form, terms)->setChecked(true);
-            QTest::mouseClick(form.Command1, Qt::LeftButton);
+            QTest::mouseClick(testsupport::command1(form), Qt::LeftButton);
             QCoreApplication::processEvents(); // the plot areas repaint
             if (!firstPictures.contains(terms))
-                firstPictures[terms] = {form.Picture1->area().image(), form.Picture2->area().image()};
+                firstPictures[terms]
+                    = {testsupport::picture1(form)->area().image(), testsupport::picture2(form)->area().image()};
             if (run + 1 == kWarmUpRuns)
                 afterWarmUp = residentKiB();
         }
@@ -62,10 +63,10 @@ private slots:
             afterAll, kRuns, afterAll - afterWarmUp);
 
         // The runs really drew: the last one left what its option drew the first time.
-        const auto& [picture1, picture2] = firstPictures.at(termsOfRun(kRuns - 1));
-        QCOMPARE(form.Picture1->area().image(), picture1);
-        QCOMPARE(form.Picture2->area().image(), picture2);
-        QVERIFY(picture1 != firstPictures.at(termsOfRun(kRuns - 2)).first);
+        const auto& [sum, components] = firstPictures.at(termsOfRun(kRuns - 1));
+        QCOMPARE(testsupport::picture1(form)->area().image(), sum);
+        QCOMPARE(testsupport::picture2(form)->area().image(), components);
+        QVERIFY(sum != firstPictures.at(termsOfRun(kRuns - 2)).first);
 
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer keeps freed memory in quarantine; resident size says nothing here");

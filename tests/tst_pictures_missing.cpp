@@ -41,7 +41,7 @@ private slots:
     void takingAway()
     {
         QFETCH(QKeySequence::StandardKey, key);
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QTest::mouseClick(command1(*form), Qt::LeftButton);
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
         // For whoever looks into it: which file, and why it did not load.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("fourier-pictures.*No such file"));

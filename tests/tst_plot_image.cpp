@@ -259,7 +259,7 @@ private slots:
     {
         BoxInWindow shown;
         QVERIFY(shown.show());
-        drawingRun(only(15), shown.box.area(), shown.other);
+        drawingRun(15, shown.box.area(), shown.other);
         shown.box.showChanges();
         QTRY_COMPARE(shownOnScreen(&shown.box), shown.box.area().image());
         shown.box.repaint();
@@ -300,7 +300,7 @@ private slots:
         BoxInWindow shown;
         QVERIFY(shown.show());
         QCOMPARE(shown.box.devicePixelRatioF(), 1.0);
-        drawingRun(only(1), shown.box.area(), shown.other);
+        drawingRun(1, shown.box.area(), shown.other);
         shown.box.showChanges();
         const QImage before = shown.box.area().image();
 
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(shown.box.area().image(), scaled);
         QCOMPARE(shown.box.area().lineWidth(), 2);
 
-        drawingRun(only(1), shown.box.area(), shown.other);
+        drawingRun(1, shown.box.area(), shown.other);
         QCOMPARE(shown.box.area().image(), referencePictures(1, 2.0).first);
     }
 };

@@ -1,13 +1,15 @@
+#include "choices.h"
 #include "samples.h"
 #include "series.h"
-#include "term_count.h"
 #include "test_support.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 using namespace fourier;
 
@@ -55,29 +57,33 @@ private slots:
         QVERIFY(s.back() < 50.0);
     }
 
-    void termCount_data()
+    // The option column's choices, from the fewest terms to the most: the
+    // terms each sums, and its caption.
+    void choices_data()
     {
-        QTest::addColumn<QList<int>>("selected");
-        QTest::addColumn<int>("n");
-        QTest::newRow("Option1") << QList<int>{0} << 1;
-        QTest::newRow("Option2") << QList<int>{1} << 2;
-        QTest::newRow("Option3") << QList<int>{2} << 3;
-        QTest::newRow("Option4") << QList<int>{3} << 4;
-        QTest::newRow("Option5") << QList<int>{4} << 5;
-        QTest::newRow("Option6") << QList<int>{5} << 15;
-        QTest::newRow("Option7") << QList<int>{6} << 30;
-        QTest::newRow("later match wins") << QList<int>{1, 5} << 15;
-        QTest::newRow("none") << QList<int>{} << 0;
+        QTest::addColumn<int>("terms");
+        QTest::addColumn<QString>("caption");
+        const std::map<int, QString> captions{
+            {1, "nur  sin(x)"},
+            {2, "mit   - (1/3)\u00B2 sin(3x)"},
+            {3, "mit     (1/5)\u00B2 sin(5x)"},
+            {4, "mit   - (1/7)\u00B2 sin(7x)"},
+            {5, "mit     ????"},
+            {15, "15 Terme"},
+            {30, "30 Terme"},
+        };
+        for (const Choice& choice : kChoices)
+            QTest::addRow("%d terms", choice.terms)
+                << choice.terms << (captions.contains(choice.terms) ? captions.at(choice.terms) : QString());
+        QVERIFY(std::is_sorted(kTermCounts.begin(), kTermCounts.end(), std::less_equal<>()));
     }
 
-    void termCount()
+    void choices()
     {
-        QFETCH(QList<int>, selected);
-        QFETCH(int, n);
-        OptionStates options{};
-        for (int o : selected)
-            options[o] = true;
-        QCOMPARE(fourier::termCount(options), n);
+        QFETCH(int, terms);
+        QFETCH(QString, caption);
+        QVERIFY2(!caption.isEmpty(), "no caption written out for this choice");
+        QCOMPARE(QString::fromUtf8(kChoices[*choiceOf(terms)].caption), caption);
     }
 
     // The largest value of each partial sum, at the samples nearest -37.5 and
@@ -85,20 +91,25 @@ private slots:
     void extremes_data()
     {
         QTest::addColumn<int>("n");
-        QTest::addColumn<double>("largest");
-        QTest::newRow("1") << 1 << 30.0;
-        QTest::newRow("2") << 2 << 33.333333333333336;
-        QTest::newRow("3") << 3 << 34.53333333333334;
-        QTest::newRow("4") << 4 << 35.145578231292525;
-        QTest::newRow("5") << 5 << 35.5159486016629;
-        QTest::newRow("15") << 15 << 36.51120140221053;
-        QTest::newRow("30") << 30 << 36.761039643239094;
+        QTest::addColumn<double>("largest"); // 0: none written out
+        const std::map<int, double> written{
+            {1, 30.0},
+            {2, 33.333333333333336},
+            {3, 34.53333333333334},
+            {4, 35.145578231292525},
+            {5, 35.5159486016629},
+            {15, 36.51120140221053},
+            {30, 36.761039643239094},
+        };
+        for (const int n : kTermCounts)
+            QTest::addRow("%d", n) << n << (written.contains(n) ? written.at(n) : 0.0);
     }
 
     void extremes()
     {
         QFETCH(int, n);
         QFETCH(double, largest);
+        QVERIFY2(largest != 0.0, "no largest value written out for this term count");
         const std::vector<double> s = fourier::samplePositions();
         std::vector<double> v;
         v.reserve(s.size());
@@ -121,28 +132,46 @@ private slots:
 
     // Every value of every curve to the last bit, against figures worked out
     // with an independent transcription of the series: an FNV-1a hash of the
-    // 1000 values' bit patterns, and one value written out. The rows are what
-    // tests/golden_values.py prints.
+    // 1000 values' bit patterns, and one value written out. The figures are
+    // what tests/golden_values.py prints for the program's term counts.
     void goldenValues_data()
     {
         QTest::addColumn<bool>("sum");
         QTest::addColumn<int>("index"); // component c or term count n
-        QTest::addColumn<quint64>("hash");
+        QTest::addColumn<quint64>("hash"); // 0: none written out
         QTest::addColumn<double>("at100"); // the value at the 101st sample, -39.99999999999986
-        QTest::newRow("component 1") << false << 1 << 0x8acd92a8c1dd977bULL << 28.53169548277025;
-        QTest::newRow("component 2") << false << 2 << 0xad74362008d9e291ULL << 1.9592841689985623;
-        QTest::newRow("component 3") << false << 3 << 0xfd54a0daa519f58bULL << -3.937879246083994e-09;
-        QTest::newRow("component 4") << false << 4 << 0x12e873b3e48918fcULL << -0.35986852408729664;
-        QTest::newRow("component 5") << false << 5 << 0xbef45bd5cfe8eeadULL << -0.3522431548594299;
-        QTest::newRow("component 6") << false << 6 << 0x18ebf4ccedee241eULL << -0.2357991357184022;
-        QTest::newRow("component 7") << false << 7 << 0x5616636c7cedee03ULL << -0.1043405761047135;
-        QTest::newRow("sum 1") << true << 1 << 0x8acd92a8c1dd977bULL << 28.53169548277025;
-        QTest::newRow("sum 2") << true << 2 << 0xf69cf86cc1563ad1ULL << 30.49097965176881;
-        QTest::newRow("sum 3") << true << 3 << 0x2f51f11fbe2fd5ccULL << 30.490979647830933;
-        QTest::newRow("sum 4") << true << 4 << 0xeac6cb9931f1e8b8ULL << 30.131111123743636;
-        QTest::newRow("sum 5") << true << 5 << 0x07d9371e4fcbaad8ULL << 29.778867968884207;
-        QTest::newRow("sum 15") << true << 15 << 0xa93a595125476db5ULL << 29.618696064502473;
-        QTest::newRow("sum 30") << true << 30 << 0x4d114df2a80e4631ULL << 29.607473929155145;
+        struct Golden {
+            quint64 hash;
+            double at100;
+        };
+        // clang-format off
+        const std::map<int, Golden> components{
+            {1, {0x8acd92a8c1dd977bULL, 28.53169548277025}},
+            {2, {0xad74362008d9e291ULL, 1.9592841689985623}},
+            {3, {0xfd54a0daa519f58bULL, -3.937879246083994e-09}},
+            {4, {0x12e873b3e48918fcULL, -0.35986852408729664}},
+            {5, {0xbef45bd5cfe8eeadULL, -0.3522431548594299}},
+            {6, {0x18ebf4ccedee241eULL, -0.2357991357184022}},
+            {7, {0x5616636c7cedee03ULL, -0.1043405761047135}},
+        };
+        const std::map<int, Golden> sums{
+            {1, {0x8acd92a8c1dd977bULL, 28.53169548277025}},
+            {2, {0xf69cf86cc1563ad1ULL, 30.49097965176881}},
+            {3, {0x2f51f11fbe2fd5ccULL, 30.490979647830933}},
+            {4, {0xeac6cb9931f1e8b8ULL, 30.131111123743636}},
+            {5, {0x07d9371e4fcbaad8ULL, 29.778867968884207}},
+            {15, {0xa93a595125476db5ULL, 29.618696064502473}},
+            {30, {0x4d114df2a80e4631ULL, 29.607473929155145}},
+        };
+        // clang-format on
+        const auto add = [](const char* name, bool sum, int index, const std::map<int, Golden>& written) {
+            const Golden golden = written.contains(index) ? written.at(index) : Golden{0, 0};
+            QTest::addRow("%s %d", name, index) << sum << index << golden.hash << golden.at100;
+        };
+        for (int c = 1; c <= kComponentCount; ++c)
+            add("component", false, c, components);
+        for (const int n : kTermCounts)
+            add("sum", true, n, sums);
     }
 
     void goldenValues()
@@ -151,6 +180,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(quint64, hash);
         QFETCH(double, at100);
+        QVERIFY2(hash != 0, "no golden figures written out for this curve; tests/golden_values.py prints them");
         std::vector<double> values;
         forEachSample([&](double i) { values.push_back(sum ? partialSum(index, i) : component(index, i)); });
         COMPARE_BITS(values[100], at100);
@@ -200,7 +230,7 @@ private slots:
             QVERIFY(component(c, -50.0) != 0.0);
             QVERIFY(std::abs(component(c, -50.0)) < 1e-6);
         }
-        for (int n : {2, 3, 4, 5, 15, 30}) {
+        for (const int n : kTermCounts) {
             QVERIFY(partialSum(n, -50.0) != 0.0);
             QVERIFY(std::abs(partialSum(n, -50.0)) < 1e-6);
         }

@@ -79,7 +79,7 @@ class TestSoundSync : public QObject {
     {
         noteHeard(playerOf(*form));
         recordShownSteps(*form, steps, this);
-        QAction* entry = menuEntry(form->Picture1, "Aufbau zeigen");
+        QAction* entry = menuEntry(picture1(*form), "Aufbau zeigen");
         QVERIFY(entry);
         entry->trigger();
     }
@@ -160,17 +160,17 @@ private slots:
     void stepsWhenTheirStartIsHeard()
     {
         startShow();
-        for (int k = 0; k < kOptionCount; ++k) {
+        for (int k = 0; k < int(kTermCounts.size()); ++k) {
             const std::int64_t start = stepStart(k);
             QVERIFY2(playUpTo(start - 1), qPrintable(QString("step %1: heard %2").arg(k).arg(lastHeard.samples)));
             QCOMPARE(int(steps.size()), k);
             QVERIFY2(playUpTo(start), qPrintable(QString("step %1: heard %2").arg(k).arg(lastHeard.samples)));
             QCOMPARE(int(steps.size()), k + 1);
-            QCOMPARE(steps.back().option, k);
-            QCOMPARE(steps.back().checked, k);
-            QVERIFY(steps.back().picturesOfTheOption);
+            QCOMPARE(steps.back().terms, kTermCounts[std::size_t(k)]);
+            QCOMPARE(steps.back().chosen, kTermCounts[std::size_t(k)]);
+            QVERIFY(steps.back().picturesOfTheStep);
         }
-        QVERIFY(!form->buildUpShow().running());
+        QVERIFY(!form->shownRun().buildUpShow().running());
     }
 
     // A server that holds more than a step tells of the last steps' starts
@@ -185,17 +185,17 @@ private slots:
         fake.let(kBuildUpSamples, played);
         QVERIFY(QTest::qWaitFor([&] { return fake.settled() && lastHeard.samples == played; }, 5000));
         QCOMPARE(int(steps.size()), 5);
-        QVERIFY(form->buildUpShow().running());
+        QVERIFY(form->shownRun().buildUpShow().running());
 
         QSignalSpy finished(&playerOf(*form), &SoundPlayer::finished);
         fake.letAll();
         QVERIFY(finished.wait(5000));
-        QCOMPARE(int(steps.size()), kOptionCount);
-        for (int k = 0; k < kOptionCount; ++k)
-            QCOMPARE(steps[std::size_t(k)].option, k);
-        QVERIFY(steps.back().picturesOfTheOption);
+        QCOMPARE(int(steps.size()), int(kTermCounts.size()));
+        for (int k = 0; k < int(kTermCounts.size()); ++k)
+            QCOMPARE(steps[std::size_t(k)].terms, kTermCounts[std::size_t(k)]);
+        QVERIFY(steps.back().picturesOfTheStep);
         QCOMPARE(chosenTerms(*form), kTermCounts.back());
-        QVERIFY(!form->buildUpShow().running());
+        QVERIFY(!form->shownRun().buildUpShow().running());
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         QTRY_VERIFY(!form->isFullScreen());
     }
@@ -231,7 +231,7 @@ private slots:
         // The build-up is cut off as soon as the module lets its next samples in.
         fake.let(std::numeric_limits<std::int64_t>::max(), stepStart(2));
         QVERIFY(ended.wait(5000));
-        QVERIFY(!form->buildUpShow().running());
+        QVERIFY(!form->shownRun().buildUpShow().running());
         QCOMPARE(int(steps.size()), 3);
         QCOMPARE(chosenTerms(*form), kTermCounts[2]);
         if (!heard)

@@ -1,5 +1,5 @@
+#include "choices.h"
 #include "sound_support.h"
-#include "term_count.h"
 #include "tone.h"
 
 #include <QTest>

@@ -2,11 +2,13 @@
 # The real program under valgrind on a real X server (run under xvfb-run):
 # start, one "Darstellen" per option, then "Exit". Any memory error or
 # definite leak fails the run.
+#
+#   valgrind_session.sh WINDOW_POINTS PROGRAM SUPPRESSIONS   (WINDOW_POINTS: the build's window_points.sh)
 set -uo pipefail
-program=$1
-suppressions=$2
-# shellcheck source=window_points.sh
-source "$(dirname "$0")/window_points.sh"
+# shellcheck disable=SC1090
+source "$1"
+program=$2
+suppressions=$3
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
@@ -23,8 +25,8 @@ if [ -z "$win" ]; then
   cat "$log"
   exit 1
 fi
-for y in "${option_y[@]}"; do
-  xdotool mousemove --window "$win" "$option_x" "$y" click 1
+for k in "${!option_y[@]}"; do
+  xdotool mousemove --window "$win" "${option_x[k]}" "${option_y[k]}" click 1
   xdotool mousemove --window "$win" "${darstellen[@]}" click 1
 done
 xdotool mousemove --window "$win" "${exit_button[@]}" click 1

@@ -2,7 +2,6 @@
 // 15 terms and saves it as PNG, for the README.
 #include "form1.h"
 #include "program.h"
-#include "test_support.h"
 
 #include <QApplication>
 #include <QImage>
@@ -29,8 +28,8 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     return runProgram(qtArgc, argv, [&output](QApplication&, Form1& form) {
         QTimer::singleShot(0, &form, [&form, output] {
-            form.Options[testsupport::optionOf(kShownTerms)]->click();
-            form.Command1->click();
+            form.findChild<QRadioButton*>(QLatin1String(kChoiceNames[*fourier::choiceOf(kShownTerms)]))->click();
+            form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
             const bool saved = form.grab().toImage().save(output, "PNG");
             if (!saved)
                 std::fprintf(stderr, "screenshot: cannot write %s\n", qPrintable(output));

@@ -1,7 +1,7 @@
 #include "accessible_descriptions.h"
 
+#include "choices.h"
 #include "descriptions.h"
-#include "form1_layout.h"
 #include "plot_box.h"
 
 #include <QRadioButton>
@@ -18,17 +18,10 @@ void describe(QWidget* control, const QString& description)
 
 } // namespace
 
-void describeOptions(std::span<QRadioButton* const> options)
+void describeChoices(std::span<QRadioButton* const> options)
 {
-    // An option that keeps its formula to itself keeps it from a screen
-    // reader too, whatever its caption's translation shows.
-    std::size_t o = 0;
-    for (const ControlRow& row : kControls) {
-        if (row.kind != ControlKind::OptionButton)
-            continue;
-        describe(options[o], fourier::optionDescription(int(o), !row.keepsFormula));
-        ++o;
-    }
+    for (std::size_t k = 0; k < options.size(); ++k)
+        describe(options[k], fourier::choiceDescription(fourier::kChoices[k]));
 }
 
 void describePlotAreas(const PlotAreas& areas, const fourier::Shown& shown)

@@ -7,7 +7,8 @@
 
 class QRadioButton;
 
-// What a screen reader is told beyond a control's name: the formula each
-// option (Option1 ... Option7) stands for, and what each plot area shows now.
-void describeOptions(std::span<QRadioButton* const> options);
+// What a screen reader is told beyond a control's name: what each option
+// button stands for (the choices in their order), and what each plot area
+// shows now.
+void describeChoices(std::span<QRadioButton* const> options);
 void describePlotAreas(const PlotAreas& areas, const fourier::Shown& shown);

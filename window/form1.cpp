@@ -2,16 +2,14 @@
 
 #include "accessible_descriptions.h"
 #include "build_up_show.h"
-#include "descriptions.h"
 #include "drawing_run.h"
 #include "form1_keys.h"
-#include "form1_layout.h"
 #include "help_dialog.h"
 #include "plot_box.h"
 #include "plot_menus.h"
 #include "program_icon.h"
 #include "scaled_style.h"
-#include "sound_actions.h"
+#include "shown_run.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,7 +21,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -36,20 +33,10 @@ static_assert(std::string_view(kTitle) == FOURIER_TITLE, "the title is the progr
 // The credit is a name: it stays as it is in every language.
 const char* const kCredit = "    © Fourier-Werkstatt";
 
-// Keeps `control` in the field of its row's name, of those given.
-template <class T>
-T* keep(const ControlRow& row, T* control, std::initializer_list<std::pair<std::string_view, T**>> fields)
+QString translatedCaption(const char* caption)
 {
-    for (const auto& [name, field] : fields) {
-        if (name == row.name)
-            *field = control;
-    }
-    return control;
+    return caption != nullptr ? QCoreApplication::translate("Form1", caption) : QString();
 }
-
-constexpr auto kOptionRows = std::count_if(
-    kControls.begin(), kControls.end(), [](const ControlRow& row) { return row.kind == ControlKind::OptionButton; });
-static_assert(kOptionRows == fourier::kOptionCount, "one option button per term count");
 
 } // namespace
 
@@ -68,47 +55,15 @@ Form1::Form1(QWidget* parent)
     for (QWidget* control : m_controls)
         control->setStyle(m_style);
 
-    Options[0]->setChecked(true);
+    m_options.front()->setChecked(true);
     const std::array buttons{Command1, Command3};
-    new Form1Keys(Options, buttons, this);
+    new Form1Keys(m_options, buttons, this);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 
     Form1_Load();
-    fourier::NoArea nowhere;
-    Picture1->setScaledDrawing(
-        [this, nowhere](fourier::PlotArea& area) mutable { fourier::replay(m_shown, area, nowhere); });
-    Picture2->setScaledDrawing(
-        [this, nowhere](fourier::PlotArea& area) mutable { fourier::replay(m_shown, nowhere, area); });
-
-    m_sound = new SoundActions(this);
-    // Each step as a user takes it; the choice is the show's own, not one
-    // that ends it.
-    m_show = new BuildUpShow(
-        *m_sound,
-        [this](int option) {
-            m_showSteps = true;
-            Options[std::size_t(option)]->setChecked(true);
-            m_showSteps = false;
-            Command1_Click();
-        },
-        this);
-    // A click or Space on the option just chosen toggles nothing, and the
-    // arrow keys choose without a click: either ends the show.
-    for (QRadioButton* option : Options) {
-        connect(option, &QRadioButton::toggled, this, [this] {
-            if (!m_showSteps)
-                m_show->stop();
-        });
-        connect(option, &QRadioButton::clicked, m_show, &BuildUpShow::stop);
-    }
-    connect(Command1, &QPushButton::clicked, m_show, &BuildUpShow::stop);
-    wirePlotMenus(
-        {this, plotAreas(), [this](const std::vector<const PlotBox*>& boxes) { return sheetOf(*this, boxes); },
-            [this] { return optionStates(); }, [this]() -> SoundActions& { return *m_sound; },
-            [this] { showBuildUp(); }, [this] { escape(); }, [this] { showHelp(); }, [this] { toggleFullScreen(); }});
-    describeOptions(Options);
-    describePlotAreas(plotAreas(), m_shown);
+    wireShownRun();
+    describeChoices(m_options);
 
     // Paint means the window system asking for the window to be drawn again
     // (first showing, uncovering, restoring), which reaches the native
@@ -122,9 +77,8 @@ Form1::Form1(QWidget* parent)
 void Form1::buildControls()
 {
     std::vector<std::pair<int, QWidget*>> focusChain;
-    std::size_t option = 0;
     for (const ControlRow& row : kControls) {
-        QWidget* control = makeControl(row, option);
+        QWidget* control = makeControl(row);
         m_controls.push_back(control);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setGeometry(pixelRect(row));
@@ -133,45 +87,101 @@ void Form1::buildControls()
         if (auto* box = qobject_cast<PlotBox*>(control))
             box->setKeptSize(box->contentsRect().size());
         control->setFont(captionFont(row.fontPoints));
-        if (row.kind != ControlKind::Label)
+        if (kindOf(row.role) != ControlKind::Label)
             focusChain.emplace_back(row.focusOrder, control);
     }
 
     // A screen reader names each plot area after its heading.
-    for (std::size_t r = 0; r < kControls.size(); ++r) {
-        if (kControls[r].heading == nullptr)
-            continue;
-        const auto* box = static_cast<PlotBox*>(m_controls[r]);
-        const auto* heading
-            = static_cast<QLabel*>(m_controls[std::size_t(findRow(kControls[r].heading) - kControls.begin())]);
-        m_headings[box] = heading;
-        m_controls[r]->setAccessibleName(heading->text());
-    }
+    Picture2->setAccessibleName(Label1->text());
+    Picture1->setAccessibleName(Label3->text());
 
     std::sort(focusChain.begin(), focusChain.end());
     for (std::size_t k = 1; k < focusChain.size(); ++k)
         setTabOrder(focusChain[k - 1].second, focusChain[k].second);
 }
 
-// The option buttons in the table's order are Option1 ... Option7.
-QWidget* Form1::makeControl(const ControlRow& row, std::size_t& option)
+QWidget* Form1::makeControl(const ControlRow& row)
 {
-    const QString caption = row.caption ? QCoreApplication::translate("Form1", row.caption) : QString();
-    switch (row.kind) {
-    case ControlKind::Label:
-        return keep(row, new QLabel(caption, this), {{"Label1", &Label1}, {"Label3", &Label3}});
-    case ControlKind::PictureBox:
-        return keep(row, new PlotBox(this), {{"Picture1", &Picture1}, {"Picture2", &Picture2}});
-    case ControlKind::OptionButton:
-        return Options.at(option++) = new QRadioButton(caption, this);
-    case ControlKind::CommandButton: {
-        auto* button = new QPushButton(caption, this);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return keep(row, button, {{"Command1", &Command1}, {"Command3", &Command3}});
+    const QString caption = translatedCaption(row.caption);
+    switch (row.role) {
+    case Role::UpperHeading:
+        return Label1 = new QLabel(caption, this);
+    case Role::LowerHeading:
+        return Label3 = new QLabel(caption, this);
+    case Role::Components:
+        return Picture2 = new PlotBox(this);
+    case Role::Sum:
+        return Picture1 = new PlotBox(this);
+    case Role::Choice: {
+        const fourier::Choice& choice = fourier::kChoices[m_options.size()];
+        m_options.push_back(new QRadioButton(translatedCaption(choice.caption), this));
+        return m_options.back();
     }
+    case Role::Draw:
+    case Role::Exit:
+        break;
     }
-    return nullptr;
+    auto* button = new QPushButton(caption, this);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    (row.role == Role::Draw ? Command1 : Command3) = button;
+    return button;
+}
+
+// What is shown and done with it: the pictures drawn anew at an enlarged
+// size and described from it, the build-up's steps taken as a user takes
+// them, and the menus and keys.
+void Form1::wireShownRun()
+{
+    m_run = new ShownRun(this, {Picture2, Label1->text()}, {Picture1, Label3->text()},
+        captionFont(rowOf(Role::UpperHeading).fontPoints), [this](int terms) { showStep(terms); });
+    Picture1->setScaledDrawing([this](fourier::PlotArea& area) {
+        fourier::NoArea nowhere;
+        fourier::replay(m_run->shown(), area, nowhere);
+    });
+    Picture2->setScaledDrawing([this](fourier::PlotArea& area) {
+        fourier::NoArea nowhere;
+        fourier::replay(m_run->shown(), nowhere, area);
+    });
+    connect(m_run, &ShownRun::shownChanged, this, &Form1::showShown);
+    connect(m_run, &ShownRun::helpWanted, this, &Form1::showHelp);
+    connect(m_run, &ShownRun::fullScreenToggleWanted, this, &Form1::toggleFullScreen);
+    connect(m_run, &ShownRun::fullScreenLeaveWanted, this, [this] {
+        if (isFullScreen())
+            toggleFullScreen();
+    });
+    describePlotAreas({Picture2, Picture1}, m_run->shown());
+
+    // A click or Space on the option just chosen toggles nothing, and the
+    // arrow keys choose without a click: either ends the show.
+    BuildUpShow& show = m_run->buildUpShow();
+    for (QRadioButton* option : m_options) {
+        connect(option, &QRadioButton::toggled, this, [this, &show] {
+            if (!m_showSteps)
+                show.stop();
+        });
+        connect(option, &QRadioButton::clicked, &show, &BuildUpShow::stop);
+    }
+    connect(Command1, &QPushButton::clicked, &show, &BuildUpShow::stop);
+    wirePlotMenus(this, Picture2, Picture1, *m_run);
+}
+
+// A step of the build-up shown: the choice the show makes is its own, not
+// one that ends it.
+void Form1::showStep(int terms)
+{
+    m_showSteps = true;
+    m_options[*fourier::choiceOf(terms)]->setChecked(true);
+    m_showSteps = false;
+    Command1_Click();
+}
+
+// A screen reader hears of each change of what is shown.
+void Form1::showShown()
+{
+    describePlotAreas({Picture2, Picture1}, m_run->shown());
+    Picture1->redrawScaled();
+    Picture2->redrawScaled();
 }
 
 // The whole content, enlarged as far as the window allows and centred: the
@@ -209,29 +219,9 @@ void Form1::enlargeContent()
     }
 }
 
-QFont Form1::headingFont() const
-{
-    return captionFont(findRow("Label1")->fontPoints);
-}
-
 QFont Form1::windowFont()
 {
     return captionFont(kWindowFontPoints);
-}
-
-void Form1::showBuildUp()
-{
-    m_show->start();
-}
-
-void Form1::escape()
-{
-    if (m_show->running() || m_sound->playing()) {
-        m_show->stop();
-        m_sound->stop();
-    } else if (isFullScreen()) {
-        toggleFullScreen();
-    }
 }
 
 void Form1::toggleFullScreen()
@@ -252,7 +242,7 @@ void Form1::showHelp()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    m_show->stop();
+    m_run->buildUpShow().stop();
     QWidget::closeEvent(event);
 }
 
@@ -273,57 +263,31 @@ void Form1::Form1_Paint()
 {
     fourier::drawAxis(Picture1->area());
     Picture1->showChanges();
-    setShown({m_shown.run, true});
+    m_run->axisDrawn();
 }
 
 void Form1::Command1_Click()
 {
-    const fourier::OptionStates options = optionStates();
-    fourier::drawingRun(options, Picture1->area(), Picture2->area());
+    const int n = chosenTerms();
+    fourier::drawingRun(n, Picture1->area(), Picture2->area());
     Picture1->showChanges();
     Picture2->showChanges();
-    setShown({options, false});
+    m_run->drawn(n);
 }
 
-fourier::OptionStates Form1::optionStates() const
+// The options are one group, so one of them is chosen; were none, the count
+// would be 0, a run of the first term alone.
+int Form1::chosenTerms() const
 {
-    fourier::OptionStates states{};
-    for (std::size_t o = 0; o < Options.size(); ++o)
-        states[o] = Options[o]->isChecked();
-    return states;
+    int n = 0;
+    for (std::size_t k = 0; k < m_options.size(); ++k) {
+        if (m_options[k]->isChecked())
+            n = fourier::kChoices[k].terms;
+    }
+    return n;
 }
 
 void Form1::Command3_Click()
 {
     QCoreApplication::exit(0);
-}
-
-// The copy, save and print actions take what is shown from here; a screen
-// reader hears of each change.
-void Form1::setShown(const fourier::Shown& shown)
-{
-    if (shown == m_shown)
-        return;
-    m_shown = shown;
-    describePlotAreas(plotAreas(), m_shown);
-    Picture1->redrawScaled();
-    Picture2->redrawScaled();
-}
-
-Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes)
-{
-    const std::optional<fourier::OptionStates>& run = form.shown().run;
-    Sheet sheet;
-    for (const PlotBox* box : boxes) {
-        const bool sum = box == form.Picture1;
-        sheet.panels.push_back({sum ? Sheet::Area::Picture1 : Sheet::Area::Picture2, form.m_headings.at(box)->text(),
-            box->area().image(), sum ? fourier::sumLine(run) : fourier::componentsLine(run)});
-    }
-    sheet.font = form.headingFont();
-    sheet.shown = form.shown();
-    const bool both = boxes.size() > 1;
-    sheet.fileStem = fourier::pictureFileStem(run,
-        both ? fourier::PictureContent::Both
-             : (boxes.front() == form.Picture1 ? fourier::PictureContent::Sum : fourier::PictureContent::Components));
-    return sheet;
 }

@@ -1,61 +1,38 @@
 #pragma once
 
 #include "form1_layout.h"
-#include "plot_areas.h"
-#include "sheet.h"
-#include "shown.h"
-#include "term_count.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
-#include <map>
 #include <vector>
 
-class BuildUpShow;
 class PlotBox;
 class QDialog;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class ScaledStyle;
-class SoundActions;
+class ShownRun;
 
-// The program's only window.
+// The program's only window. Its controls carry the names of the control
+// table; code outside the window asks for them by role.
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    PlotBox* Picture1 = nullptr; // lower: the sum
-    PlotBox* Picture2 = nullptr; // upper: the components
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
-    std::array<QRadioButton*, fourier::kOptionCount> Options{}; // Option1 ... Option7
-    QPushButton* Command1 = nullptr; // "Darstellen"
-    QPushButton* Command3 = nullptr; // "&Exit"
-
-    // The option buttons' states now.
-    fourier::OptionStates optionStates() const;
-    // What the plot areas show now.
-    const fourier::Shown& shown() const { return m_shown; }
-    // The headings' font at the window's normal size, for what is taken away.
-    QFont headingFont() const;
+    PlotBox* componentsPicture() const { return Picture2; }
+    PlotBox* sumPicture() const { return Picture1; }
+    // The term count of the option chosen now.
+    int chosenTerms() const;
+    // What the window shows and all that is done with it.
+    ShownRun& shownRun() const { return *m_run; }
     // The window's own font, which most of its captions have, at its normal size.
     static QFont windowFont();
     // How the content is enlarged to fill the window now.
     const LayoutScale& layoutScale() const { return m_scale; }
-
-    BuildUpShow& buildUpShow() const { return *m_show; }
-    // "Aufbau zeigen".
-    void showBuildUp();
-    // Stops the sound or the build-up that runs; when none runs, leaves full screen.
-    void escape();
-    void toggleFullScreen();
-    // One help window at a time.
-    void showHelp();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,30 +40,32 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes);
-
     void buildControls();
-    QWidget* makeControl(const ControlRow& row, std::size_t& option);
+    QWidget* makeControl(const ControlRow& row);
     void enlargeContent();
+    void wireShownRun();
+    void showStep(int terms);
+    void showShown();
+    void toggleFullScreen();
+    void showHelp();
 
     void Form1_Load();
     void Form1_Paint();
     void Command1_Click();
     void Command3_Click();
 
-    void setShown(const fourier::Shown& shown);
-    PlotAreas plotAreas() const { return {Picture2, Picture1}; }
-    fourier::Shown m_shown;
+    PlotBox* Picture1 = nullptr; // lower: the sum
+    PlotBox* Picture2 = nullptr; // upper: the components
+    QLabel* Label1 = nullptr; // heads Picture2
+    QLabel* Label3 = nullptr; // heads Picture1
+    std::vector<QRadioButton*> m_options; // Option1 ... Option7, the choices in their order
+    QPushButton* Command1 = nullptr; // "Darstellen"
+    QPushButton* Command3 = nullptr; // "&Exit"
+
     std::vector<QWidget*> m_controls; // in the control table's order
-    std::map<const PlotBox*, const QLabel*> m_headings; // each plot area's
     ScaledStyle* m_style = nullptr;
     LayoutScale m_scale;
-    SoundActions* m_sound = nullptr;
-    BuildUpShow* m_show = nullptr;
+    ShownRun* m_run = nullptr;
     bool m_showSteps = false; // the show, not the user, is choosing an option
     QPointer<QDialog> m_help;
 };
-
-// The plot areas as they are taken away, top to bottom, each under its
-// heading, with what they show now.
-Sheet sheetOf(const Form1& form, const std::vector<const PlotBox*>& boxes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "choices.h"
+
 #include <QFont>
 #include <QRect>
 #include <QStringList>
@@ -10,23 +12,53 @@
 #include <cmath>
 #include <string_view>
 
-// The window's controls as one table: place and size in twips from the top
-// left of the client area, caption, font size in points, and the focus order.
+// The window's controls as one table: each one's name and role, place and
+// size in twips from the top left of the client area, caption, font size in
+// points, and the focus order.
+
+// What each control is for; its kind follows from that.
+enum class Role {
+    UpperHeading, // a label, naming the upper plot area
+    Components, // the upper plot area: the harmonic components
+    LowerHeading, // a label, naming the lower plot area
+    Sum, // the lower plot area: the partial sum
+    Choice, // an option button: one of the choices, in their order
+    Draw, // the command button that draws ("Darstellen")
+    Exit, // the command button that ends the program
+};
 
 enum class ControlKind { Label, PictureBox, OptionButton, CommandButton };
 
+constexpr ControlKind kindOf(Role role)
+{
+    switch (role) {
+    case Role::UpperHeading:
+    case Role::LowerHeading:
+        return ControlKind::Label;
+    case Role::Components:
+    case Role::Sum:
+        return ControlKind::PictureBox;
+    case Role::Choice:
+        return ControlKind::OptionButton;
+    case Role::Draw:
+    case Role::Exit:
+        break;
+    }
+    return ControlKind::CommandButton;
+}
+
 struct ControlRow {
     const char* name;
-    ControlKind kind;
-    const char* caption; // UTF-8, to be translated in the context "Form1"; nullptr for the picture boxes
+    Role role;
+    // UTF-8, to be translated in the context "Form1"; none for the plot
+    // areas, and for the option buttons, whose captions are the choices'.
+    const char* caption;
     int left;
     int top;
     int width;
     int height;
     double fontPoints;
     int focusOrder;
-    const char* heading = nullptr; // a picture box's: the label above it, which names it
-    bool keepsFormula = false; // an option whose caption keeps its term's formula to itself, a puzzle for the class
 };
 
 inline constexpr int kTwipsPerPixel = 15; // at 96 dots per inch
@@ -36,42 +68,52 @@ inline constexpr int kClientLeftTwips = 930;
 inline constexpr int kClientTopTwips = 855;
 inline constexpr double kWindowFontPoints = 13.5;
 
+// The option buttons, Option1 ... Option7, stand for the choices in their order.
 inline constexpr auto kControls = std::to_array<ControlRow>({
-    {"Label1", ControlKind::Label, QT_TRANSLATE_NOOP("Form1", "Die Schwingungen"), 240, 120, 2412, 252, 9.75, 4},
-    {"Picture2", ControlKind::PictureBox, nullptr, 360, 360, 6732, 2652, 8.25, 3, "Label1"},
-    {"Label3", ControlKind::Label, QT_TRANSLATE_NOOP("Form1", "DIE ÜBERLAGERUNG:"), 240, 3240, 3372, 252, 9.75, 5},
-    {"Picture1", ControlKind::PictureBox, nullptr, 360, 3600, 6732, 2652, 8.25, 0, "Label3"},
-    {"Option1", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "nur  sin(x)"), 7560, 360, 2772, 372,
-        kWindowFontPoints, 6},
-    {"Option2", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit   - (1/3)² sin(3x)"), 7560, 840, 2772, 372,
-        kWindowFontPoints, 7},
-    {"Option3", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit     (1/5)² sin(5x)"), 7560, 1320, 2892, 372,
-        kWindowFontPoints, 8},
-    {"Option4", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit   - (1/7)² sin(7x)"), 7560, 1800, 2772, 372,
-        kWindowFontPoints, 9},
-    {"Option5", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "mit     ????"), 7560, 2280, 2892, 372,
-        kWindowFontPoints, 10, nullptr, true},
-    {"Option6", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "15 Terme"), 7560, 3600, 2772, 372,
-        kWindowFontPoints, 11},
-    {"Option7", ControlKind::OptionButton, QT_TRANSLATE_NOOP("Form1", "30 Terme"), 7560, 4080, 2892, 372,
-        kWindowFontPoints, 12},
-    {"Command1", ControlKind::CommandButton, QT_TRANSLATE_NOOP("Form1", "Darstellen"), 7560, 5760, 2772, 495,
-        kWindowFontPoints, 1},
-    {"Command3", ControlKind::CommandButton, QT_TRANSLATE_NOOP("Form1", "&Exit"), 9720, 6600, 732, 372, 12.0, 2},
+    {"Label1", Role::UpperHeading, QT_TRANSLATE_NOOP("Form1", "Die Schwingungen"), 240, 120, 2412, 252, 9.75, 4},
+    {"Picture2", Role::Components, nullptr, 360, 360, 6732, 2652, 8.25, 3},
+    {"Label3", Role::LowerHeading, QT_TRANSLATE_NOOP("Form1", "DIE ÜBERLAGERUNG:"), 240, 3240, 3372, 252, 9.75, 5},
+    {"Picture1", Role::Sum, nullptr, 360, 3600, 6732, 2652, 8.25, 0},
+    {"Option1", Role::Choice, nullptr, 7560, 360, 2772, 372, kWindowFontPoints, 6},
+    {"Option2", Role::Choice, nullptr, 7560, 840, 2772, 372, kWindowFontPoints, 7},
+    {"Option3", Role::Choice, nullptr, 7560, 1320, 2892, 372, kWindowFontPoints, 8},
+    {"Option4", Role::Choice, nullptr, 7560, 1800, 2772, 372, kWindowFontPoints, 9},
+    {"Option5", Role::Choice, nullptr, 7560, 2280, 2892, 372, kWindowFontPoints, 10},
+    {"Option6", Role::Choice, nullptr, 7560, 3600, 2772, 372, kWindowFontPoints, 11},
+    {"Option7", Role::Choice, nullptr, 7560, 4080, 2892, 372, kWindowFontPoints, 12},
+    {"Command1", Role::Draw, QT_TRANSLATE_NOOP("Form1", "Darstellen"), 7560, 5760, 2772, 495, kWindowFontPoints, 1},
+    {"Command3", Role::Exit, QT_TRANSLATE_NOOP("Form1", "&Exit"), 9720, 6600, 732, 372, 12.0, 2},
 });
 
-// The row of that name; the table's end where there is none.
-constexpr const ControlRow* findRow(std::string_view name)
+// How many rows have that role.
+constexpr std::size_t rowsOf(Role role)
 {
-    return std::find_if(kControls.begin(), kControls.end(), [name](const ControlRow& row) { return row.name == name; });
+    return std::size_t(
+        std::count_if(kControls.begin(), kControls.end(), [role](const ControlRow& row) { return row.role == role; }));
 }
 
-// Every picture box is headed by a label of the table.
-static_assert(std::all_of(kControls.begin(), kControls.end(), [](const ControlRow& row) {
-    return (row.kind == ControlKind::PictureBox) == (row.heading != nullptr)
-        && (row.heading == nullptr
-            || (findRow(row.heading) != kControls.end() && findRow(row.heading)->kind == ControlKind::Label));
-}));
+// One option button for each choice; one control for each other role.
+static_assert(rowsOf(Role::Choice) == fourier::kChoices.size(), "one option button for each choice");
+static_assert(std::all_of(kControls.begin(), kControls.end(),
+    [](const ControlRow& row) { return row.role == Role::Choice || rowsOf(row.role) == 1; }));
+
+// The row of the control with that role; for the option buttons, the first.
+constexpr const ControlRow& rowOf(Role role)
+{
+    return *std::find_if(
+        kControls.begin(), kControls.end(), [role](const ControlRow& row) { return row.role == role; });
+}
+
+// The names of the option buttons, in the choices' order.
+inline constexpr auto kChoiceNames = [] {
+    std::array<const char*, fourier::kChoices.size()> names{};
+    std::size_t k = 0;
+    for (const ControlRow& row : kControls) {
+        if (row.role == Role::Choice)
+            names[k++] = row.name;
+    }
+    return names;
+}();
 
 constexpr int twipsToPixels(int twips)
 {

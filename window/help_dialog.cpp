@@ -1,7 +1,9 @@
 #include "help_dialog.h"
 
+#include "choices.h"
 #include "descriptions.h"
 #include "plot_menus.h"
+#include "series.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,6 +17,11 @@
 #include <initializer_list>
 
 namespace {
+
+// The counts the help names. (lupdate misses a text whose count is
+// qualified or cast, so they take names here.)
+constexpr int kComponentsShown = fourier::kComponentCount;
+constexpr int kChoiceCount = int(fourier::kChoices.size());
 
 // The captions as the help quotes them.
 struct Captions {
@@ -96,13 +103,15 @@ QString helpText(const Captions& captions)
     const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); };
     return heading(QCoreApplication::translate("Help", "Die beiden Bilder"))
         + paragraph(QCoreApplication::translate("Help",
-            "Das obere Bild, „%1“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten sieben. "
+            "Das obere Bild, „%1“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten %n. "
             "Das untere, „%2“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung "
-            "näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.")
+            "näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.",
+            nullptr, kComponentsShown)
                         .arg(captions.upper, captions.lower))
         + paragraph(QCoreApplication::translate("Help",
-            "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle sieben "
-            "Anzahlen nacheinander dar, mit dem Ton dazu.")
+            "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n "
+            "Anzahlen nacheinander dar, mit dem Ton dazu.",
+            nullptr, kChoiceCount)
                         .arg(captions.draw, buildUpShowEntry()))
         + heading(QCoreApplication::translate("Help", "Tasten"))
         + paragraph(QCoreApplication::translate(

@@ -1,9 +1,8 @@
 #include "plot_menus.h"
 
 #include "descriptions.h"
-#include "picture_actions.h"
 #include "plot_box.h"
-#include "sound_actions.h"
+#include "shown_run.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -14,20 +13,10 @@
 
 #include <array>
 #include <map>
-#include <memory>
 
 namespace {
 
-// What an entry acts on: the area whose menu it is, or both for a shortcut.
-struct Target {
-    const PlotMenuTarget& window;
-    const std::vector<const PlotBox*>& boxes;
-
-    Sheet sheet() const { return window.sheetOf(boxes); }
-    // Null where the picture module cannot be loaded, which the user is told.
-    const PictureActions* pictures() const { return pictureActions(window.window); }
-    int chosenTerms() const { return fourier::termCount(window.chosen()); }
-};
+using fourier::PictureContent;
 
 // Which plot areas' menus hold an entry.
 enum Areas : unsigned { InNoMenu = 0, Upper = 1, Lower = 2, Both = Upper | Lower };
@@ -45,51 +34,38 @@ struct MenuEntry {
     const char* text;
     Shortcut shortcut;
     unsigned areas;
-    void (*act)(const Target& target);
+    void (*act)(ShownRun& run, PictureContent content);
 };
 
 constexpr const char* kShowBuildUp = QT_TRANSLATE_NOOP("PlotMenus", "Aufbau zeigen");
 
-// The sum is heard for the chosen option, so that a class can hear a choice
-// before it is drawn; the upper area's sound is the build-up.
+// The sound of the lower area is the sum of its run, the upper area's the build-up.
 constexpr std::array<MenuEntry, 13> kMenuEntries{{
     {QT_TRANSLATE_NOOP("PlotMenus", "Bild kopieren"), {QKeySequence::Copy, {}}, Both,
-        [](const Target& t) {
-            if (const PictureActions* pictures = t.pictures())
-                pictures->copy(t.sheet());
-        }},
+        [](ShownRun& run, PictureContent content) { run.copy(content); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Bild speichern unter \u2026"), {QKeySequence::Save, {}}, Both,
-        [](const Target& t) {
-            if (const PictureActions* pictures = t.pictures())
-                pictures->saveAs(t.window.window, t.sheet());
-        }},
+        [](ShownRun& run, PictureContent content) { run.saveAs(content); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Drucken \u2026"), {QKeySequence::Print, {}}, Both,
-        [](const Target& t) {
-            if (const PictureActions* pictures = t.pictures())
-                pictures->print(t.window.window, t.sheet());
-        }},
+        [](ShownRun& run, PictureContent content) { run.print(content); }},
     {nullptr, {}, Both, nullptr},
     {kShowBuildUp, {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F5)}, Both,
-        [](const Target& t) { t.window.showBuildUp(); }},
+        [](ShownRun& run, PictureContent) { run.showBuildUp(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Summe anh\u00f6ren"), {QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_H}, Lower,
-        [](const Target& t) { t.window.sound().playSum(t.chosenTerms()); }},
+        [](ShownRun& run, PictureContent) { run.playSum(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Aufbau anh\u00f6ren"), {}, Both,
-        [](const Target& t) { t.window.sound().playBuildUp(); }},
+        [](ShownRun& run, PictureContent) { run.playBuildUp(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Ton speichern unter \u2026"), {}, Lower,
-        [](const Target& t) {
-            t.window.sound().saveSumAs(
-                t.chosenTerms(), fourier::pictureFileStem(t.window.chosen(), fourier::PictureContent::Sum));
-        }},
+        [](ShownRun& run, PictureContent) { run.saveSumSound(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Ton speichern unter \u2026"), {}, Upper,
-        [](const Target& t) { t.window.sound().saveBuildUpAs(); }},
+        [](ShownRun& run, PictureContent) { run.saveBuildUpSound(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Ton und Aufbau anhalten, sonst Vollbild verlassen"),
         {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_Escape)}, InNoMenu,
-        [](const Target& t) { t.window.escape(); }},
+        [](ShownRun& run, PictureContent) { run.escape(); }},
     {nullptr, {}, Both, nullptr},
     {QT_TRANSLATE_NOOP("PlotMenus", "Hilfe \u2026"), {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F1)}, Both,
-        [](const Target& t) { t.window.showHelp(); }},
+        [](ShownRun& run, PictureContent) { run.requestHelp(); }},
     {QT_TRANSLATE_NOOP("PlotMenus", "Vollbild ein oder aus"), {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F11)},
-        InNoMenu, [](const Target& t) { t.window.toggleFullScreen(); }},
+        InNoMenu, [](ShownRun& run, PictureContent) { run.requestFullScreenToggle(); }},
 }};
 
 // X11 sends the Menu key on as a context menu request, but leaves Shift+F10 alone.
@@ -152,34 +128,29 @@ void openMenu(PlotBox* box, QPoint at, const MenuItems& items)
 
 } // namespace
 
-void wirePlotMenus(const PlotMenuTarget& target)
+void wirePlotMenus(QWidget* window, PlotBox* components, PlotBox* sum, ShownRun& run)
 {
-    // Kept as long as the window, whose actions call on it.
-    const auto window = std::make_shared<const PlotMenuTarget>(target);
-    const std::vector<const PlotBox*> both{target.areas.components, target.areas.sum};
     std::map<PlotBox*, MenuItems> menus;
     for (const MenuEntry& entry : kMenuEntries) {
         const QKeySequence shortcut = shortcutOf(entry);
-        for (PlotBox* box : {target.areas.components, target.areas.sum}) {
-            if ((entry.areas & (box == target.areas.components ? Upper : Lower)) == 0)
+        for (PlotBox* box : {components, sum}) {
+            if ((entry.areas & (box == components ? Upper : Lower)) == 0)
                 continue;
             QAction* action = actionFor(entry, box);
             if (entry.act != nullptr) {
-                QObject::connect(action, &QAction::triggered, target.window, [window, box, act = entry.act] {
-                    const std::vector<const PlotBox*> boxes{box};
-                    act({*window, boxes});
-                });
+                const PictureContent content = box == components ? PictureContent::Components : PictureContent::Sum;
+                QObject::connect(
+                    action, &QAction::triggered, &run, [&run, content, act = entry.act] { act(run, content); });
             }
             box->addAction(action);
             menus[box].emplace_back(action, shortcut);
         }
         if (!shortcut.isEmpty()) {
-            QAction* action = actionFor(entry, target.window);
+            QAction* action = actionFor(entry, window);
             action->setShortcut(shortcut);
-            QObject::connect(action, &QAction::triggered, target.window, [window, both, act = entry.act] {
-                act({*window, both});
-            });
-            target.window->addAction(action);
+            QObject::connect(
+                action, &QAction::triggered, &run, [&run, act = entry.act] { act(run, PictureContent::Both); });
+            window->addAction(action);
         }
     }
     for (auto& menu : menus) {

@@ -3,14 +3,27 @@
 #include "command_line.h"
 #include "form1.h"
 #include "program_language.h"
-#include "save_file.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+namespace {
+
+// Qt's own settings (the file dialog's history and last folder) go to
+// `folder` for the rest of the run: the program keeps nothing from one run
+// to the next.
+void keepQtSettingsIn(const QString& folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+} // namespace
 
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {

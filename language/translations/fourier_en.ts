@@ -63,28 +63,12 @@ Shows how odd sine harmonics add up to a triangle wave.
         <translation>second term, minus one ninth times sine of 3 x</translation>
     </message>
     <message>
-        <source>zweiter Term, Formel nicht angegeben</source>
-        <translation>second term, formula not given</translation>
-    </message>
-    <message>
         <source>dritter Term, ein Fünfundzwanzigstel mal Sinus von 5 x</source>
         <translation>third term, one twenty-fifth times sine of 5 x</translation>
     </message>
     <message>
-        <source>dritter Term, Formel nicht angegeben</source>
-        <translation>third term, formula not given</translation>
-    </message>
-    <message>
         <source>vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x</source>
         <translation>fourth term, minus one forty-ninth times sine of 7 x</translation>
-    </message>
-    <message>
-        <source>vierter Term, Formel nicht angegeben</source>
-        <translation>fourth term, formula not given</translation>
-    </message>
-    <message>
-        <source>fünfter Term, ein Einundachtzigstel mal Sinus von 9 x</source>
-        <translation>fifth term, one eighty-first times sine of 9 x</translation>
     </message>
     <message>
         <source>fünfter Term, Formel nicht angegeben</source>
@@ -340,13 +324,19 @@ Shows how odd sine harmonics add up to a triangle wave.
         <source>Beendet das Programm wie „%1“.</source>
         <translation>Ends the program, as “%1” does.</translation>
     </message>
-    <message>
-        <source>Das obere Bild, „%1“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten sieben. Das untere, „%2“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.</source>
-        <translation>The upper picture, “%1”, shows the sine harmonics of the series one by one, at most the first seven. The lower one, “%2”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</translation>
+    <message numerus="yes">
+        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu.</source>
+        <translation>
+            <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choice one after another, with its sound.</numerusform>
+            <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choices one after another, with their sound.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle sieben Anzahlen nacheinander dar, mit dem Ton dazu.</source>
-        <translation>Choose on the right how many terms to add up, and press “%1”. “%2” plots all seven choices one after another, with their sound.</translation>
+    <message numerus="yes">
+        <source>Das obere Bild, „%1“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten %n. Das untere, „%2“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.</source>
+        <translation>
+            <numerusform>The upper picture, “%1”, shows the sine harmonics of the series one by one, at most the first %n. The lower one, “%2”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</numerusform>
+            <numerusform>The upper picture, “%1”, shows the sine harmonics of the series one by one, at most the first %n. The lower one, “%2”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -457,6 +447,17 @@ Shows how odd sine harmonics add up to a triangle wave.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShownRun</name>
+    <message>
+        <source>Anhören nicht möglich</source>
+        <translation>Cannot Play the Sound</translation>
+    </message>
+    <message>
+        <source>Noch nicht dargestellt: Es gibt noch keine Summe zum Anhören.</source>
+        <translation>Not drawn yet: there is no sum to hear.</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 #include "build_up_show.h"
 
+#include "choices.h"
 #include "sound_actions.h"
 #include "sound_player.h"
-#include "term_count.h"
 #include "tone.h"
 
 #include <utility>
@@ -14,7 +14,7 @@ constexpr int kSilentStepMilliseconds = 1000;
 
 } // namespace
 
-BuildUpShow::BuildUpShow(SoundActions& sound, std::function<void(int option)> step, QObject* parent)
+BuildUpShow::BuildUpShow(SoundActions& sound, std::function<void(int terms)> step, QObject* parent)
     : QObject(parent)
     , m_sound(sound)
     , m_step(std::move(step))
@@ -102,8 +102,8 @@ void BuildUpShow::stepAlone()
 
 void BuildUpShow::showNext()
 {
-    const int option = m_next;
-    m_next = option + 1 < fourier::kOptionCount ? option + 1 : -1;
-    m_step(option);
-    emit stepShown(option);
+    const int terms = fourier::kTermCounts[std::size_t(m_next)];
+    m_next = m_next + 1 < int(fourier::kTermCounts.size()) ? m_next + 1 : -1;
+    m_step(terms);
+    emit stepShown(terms);
 }

@@ -7,18 +7,18 @@
 
 class SoundActions;
 
-// "Aufbau zeigen": the window steps through the options in their order, each
+// "Aufbau zeigen": the window steps through the choices in their order, each
 // step as a user takes it (the option chosen, then the drawing run), while
 // the build-up sounds: each picture comes when its step begins to be heard,
 // and those still to come when the sound has been heard to its end. Where
-// nothing can be heard, a picture a second. It ends on the last option, or
+// nothing can be heard, a picture a second. It ends on the last choice, or
 // where another sound cuts in.
 class BuildUpShow : public QObject {
     Q_OBJECT
 
 public:
-    // `step` chooses the option (0 for the first) and draws it.
-    BuildUpShow(SoundActions& sound, std::function<void(int option)> step, QObject* parent);
+    // `step` chooses the option of that many terms and draws it.
+    BuildUpShow(SoundActions& sound, std::function<void(int terms)> step, QObject* parent);
 
     // From the first step, cutting off whatever sounds.
     void start();
@@ -27,8 +27,8 @@ public:
     bool running() const { return m_next >= 0; }
 
 signals:
-    // A step has been drawn.
-    void stepShown(int option);
+    // The step of that many terms has been drawn.
+    void stepShown(int terms);
 
 private:
     bool isOwnPlay(quint64 play);
