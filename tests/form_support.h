@@ -9,6 +9,7 @@
 #include "test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QExposeEvent>
@@ -27,15 +28,18 @@
 
 namespace testsupport {
 
-// Shows the window and waits until it is on the screen and active: keys
-// reach the active window only, as for a user.
+// Shows the window and waits until it is on the screen and the active
+// window itself: keys reach the active window only, as for a user. (Qt
+// counts a window active already while a dialog or message of its is, even
+// one on its way out, which then still takes the keys.)
 [[nodiscard]] inline bool showActive(QWidget& window)
 {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window)
+        && QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
 inline int checkedCount(const Form1& form)
