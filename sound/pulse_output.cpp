@@ -14,9 +14,10 @@
 namespace {
 
 // What the server buffers ahead of the speaker: enough that a busy machine,
-// which may hold the player up for some tens of milliseconds, never leaves
-// the speaker without samples (heard as a click and a jump in the sound).
-constexpr pa_usec_t kBufferedAhead = 200 * PA_USEC_PER_MSEC;
+// which may hold the player up for some hundreds of milliseconds, never
+// leaves the speaker without samples (heard as a gap and a click). A stop
+// rewrites what is buffered, so it is heard at once all the same.
+constexpr pa_usec_t kBufferedAhead = 1000 * PA_USEC_PER_MSEC;
 // How far ahead of the speaker the server mixes. What it has mixed a
 // rewrite may no longer reach (its monitor has passed it on, a sink that
 // cannot rewind has it): a stop's fade begins this far ahead of the
