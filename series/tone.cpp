@@ -33,13 +33,19 @@ double position(std::int64_t sample)
     return static_cast<double>(u) / kToneRate;
 }
 
-// Raised cosine over the first and last kFadeSamples: exactly 0 at both ends.
+// A raised cosine over `length` samples, by how far a sample is from the
+// silent edge: exactly 0 there.
+double rampGain(int edge, int length)
+{
+    if (edge >= length)
+        return 1.0;
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * edge / length);
+}
+
+// Faded in over the first and out over the last kFadeSamples.
 double fadeGain(int sample, int count)
 {
-    const int edge = std::min(sample, count - 1 - sample);
-    if (edge >= kFadeSamples)
-        return 1.0;
-    return 0.5 - 0.5 * std::cos(std::numbers::pi * edge / kFadeSamples);
+    return rampGain(std::min(sample, count - 1 - sample), kFadeSamples);
 }
 
 void appendTone(std::vector<std::int16_t>& out, int n, int count)
@@ -77,6 +83,17 @@ std::vector<std::int16_t> buildUpTone()
         appendTone(out, n, kStepSamples);
     }
     return out;
+}
+
+void fadeOutFrom(std::span<std::int16_t> samples, std::size_t from)
+{
+    const auto fade = static_cast<std::size_t>(kStopFadeSamples);
+    const std::size_t silent = std::min(from + fade, samples.size());
+    for (std::size_t j = from; j < silent; ++j) {
+        const double gain = rampGain(static_cast<int>(from + fade - 1 - j), kStopFadeSamples);
+        samples[j] = static_cast<std::int16_t>(std::lround(samples[j] * gain));
+    }
+    std::fill(samples.begin() + static_cast<std::ptrdiff_t>(silent), samples.end(), std::int16_t{0});
 }
 
 } // namespace fourier

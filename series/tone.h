@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace fourier {
@@ -21,11 +22,14 @@ inline constexpr int kToneFullScale = 32767;
 
 // Lengths, in milliseconds: "Summe anhören", one step of "Aufbau anhören",
 // the silence between two steps, and the fade in and out of each sound, long
-// enough that neither start nor end clicks.
+// enough that neither start nor end clicks. A sound stopped before its end
+// fades out faster, so that with what the sound server has already passed
+// on to the speaker no more than 10 ms are heard after the stop.
 inline constexpr int kSumMilliseconds = 1500;
 inline constexpr int kStepMilliseconds = 1000;
 inline constexpr int kPauseMilliseconds = 250;
 inline constexpr int kFadeMilliseconds = 10;
+inline constexpr int kStopFadeMilliseconds = 6;
 
 constexpr int toneSamples(int milliseconds)
 {
@@ -36,6 +40,7 @@ inline constexpr int kSumSamples = toneSamples(kSumMilliseconds);
 inline constexpr int kStepSamples = toneSamples(kStepMilliseconds);
 inline constexpr int kPauseSamples = toneSamples(kPauseMilliseconds);
 inline constexpr int kFadeSamples = toneSamples(kFadeMilliseconds);
+inline constexpr int kStopFadeSamples = toneSamples(kStopFadeMilliseconds);
 
 // "Summe anhören": the partial sum of n terms, partialSum(n, i), as drawn,
 // repeated at kToneFrequency, scaled to kTonePeak and faded in and out.
@@ -51,5 +56,10 @@ constexpr int buildUpStepStart(int k)
 // choices in their order, each made like sumTone, with kPauseSamples
 // of silence between two steps.
 std::vector<std::int16_t> buildUpTone();
+
+// A sound stopped at sample `from`: from there on it fades out over
+// kStopFadeSamples, along the raised cosine that ends every sound, and is
+// silent after.
+void fadeOutFrom(std::span<std::int16_t> samples, std::size_t from);
 
 } // namespace fourier

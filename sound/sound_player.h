@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -46,6 +47,8 @@ signals:
     // How far a play has been heard, in samples from its start (negative
     // before its start is heard), as it goes on: what was handed to the
     // server less what the server has still to sound, never less than before.
+    // A play cut off tells last where the speaker was at the cut: from there
+    // on it fades out, within 10 ms.
     void heard(quint64 play, qint64 samples);
 
 private:
@@ -54,8 +57,13 @@ private:
     quint64 request(std::vector<std::int16_t> samples);
     void ended(quint64 play, Outcome outcome, const QByteArray& why);
     void run();
-    Outcome playOut(fourier::AudioOutput& output, const std::vector<std::int16_t>& samples, std::uint64_t request);
+    Outcome playOut(fourier::AudioOutput& output, std::vector<std::int16_t>& samples, std::uint64_t request);
+    static void fadeOut(
+        fourier::AudioOutput& output, std::vector<std::int16_t>& samples, std::size_t written, std::size_t from);
+    void reportHeard(std::uint64_t request, qint64 samples);
     bool superseded(std::uint64_t request);
+    // Until another play or stop comes, or the time has passed.
+    void awaitRequest(std::uint64_t request, std::chrono::milliseconds time);
 
     const QString m_modulePath;
     // On the window's thread: the latest play or stop, and whether it sounds.
@@ -63,8 +71,7 @@ private:
     bool m_playing = false;
 
     // Shared with the worker, under m_mutex: the latest play or stop (an empty
-    // one) and how many there have been, which the worker checks between
-    // chunks.
+    // one) and how many there have been, which wakes the worker.
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<std::int16_t> m_pending;

@@ -5,7 +5,7 @@
 // server answers. The test reaches it through the functions at the end.
 #include "audio_output.h"
 
-#include <condition_variable>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <mutex>
@@ -17,10 +17,10 @@ constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
 // What the test has let happen, shared by every output of the module.
 struct Gate {
     std::mutex mutex;
-    std::condition_variable changed;
     std::int64_t allowed = kNoLimit; // samples the stream open now may take in all
     std::int64_t played = kNoLimit; // of those, how many the speaker has sounded
     std::int64_t taken = 0;
+    bool draining = false;
     bool refuseOpen = false;
     bool settled = false; // waiting, with the test's latest word taken in
 };
@@ -38,55 +38,57 @@ public:
         Gate& g = gate();
         const std::lock_guard lock(g.mutex);
         g.taken = 0;
+        g.draining = false;
         return !g.refuseOpen;
+    }
+
+    // The player waits once it may write no more, or has written all and
+    // waits for the speaker.
+    bool status(Status& now) override
+    {
+        Gate& g = gate();
+        const std::lock_guard lock(g.mutex);
+        now.writable = std::size_t(g.allowed - std::min(g.allowed, g.taken));
+        now.unheard = std::size_t(g.taken - std::min(g.played, g.taken));
+        now.committed = 0;
+        g.settled = g.draining ? now.unheard > 0 : now.writable == 0;
+        return true;
     }
 
     bool write(const std::int16_t* /*samples*/, std::size_t count) override
     {
         Gate& g = gate();
-        std::unique_lock lock(g.mutex);
-        waitUntil(lock, [&] { return g.taken + std::int64_t(count) <= g.allowed; });
+        const std::lock_guard lock(g.mutex);
         g.taken += std::int64_t(count);
+        return true;
+    }
+
+    bool rewrite(std::size_t position, const std::int16_t* /*samples*/, std::size_t count) override
+    {
+        Gate& g = gate();
+        const std::lock_guard lock(g.mutex);
+        g.taken = std::max(g.taken, std::int64_t(position + count));
         return true;
     }
 
     bool drain() override
     {
         Gate& g = gate();
-        std::unique_lock lock(g.mutex);
-        waitUntil(lock, [&] { return g.played >= g.taken; });
-        return true;
-    }
-
-    void flush() override { }
-
-    std::size_t unheardSamples() override
-    {
-        Gate& g = gate();
         const std::lock_guard lock(g.mutex);
-        return g.taken > g.played ? std::size_t(g.taken - g.played) : 0;
+        g.draining = true;
+        return true;
     }
 
     void close() override { }
 
     const char* error() const override { return "refused by the test"; }
-
-private:
-    template <class Condition> static void waitUntil(std::unique_lock<std::mutex>& lock, Condition done)
-    {
-        Gate& g = gate();
-        while (!done()) {
-            g.settled = true;
-            g.changed.wait(lock);
-        }
-    }
 };
 
 } // namespace
 
 extern "C" {
 
-__attribute__((visibility("default"))) fourier::AudioOutput* fourier_create_audio_output_2()
+__attribute__((visibility("default"))) fourier::AudioOutput* fourier_create_audio_output_3()
 {
     return new FakeOutput;
 }
@@ -96,13 +98,10 @@ __attribute__((visibility("default"))) fourier::AudioOutput* fourier_create_audi
 __attribute__((visibility("default"))) void fake_audio_let(std::int64_t allowed, std::int64_t played)
 {
     Gate& g = gate();
-    {
-        const std::lock_guard lock(g.mutex);
-        g.allowed = allowed;
-        g.played = played;
-        g.settled = false;
-    }
-    g.changed.notify_all();
+    const std::lock_guard lock(g.mutex);
+    g.allowed = allowed;
+    g.played = played;
+    g.settled = false;
 }
 
 // Lets everything through from now on, as fast as the player hands it over.

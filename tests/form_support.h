@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QExposeEvent>
@@ -28,15 +29,18 @@
 
 namespace testsupport {
 
-// Shows the window and waits until it is on the screen and active: keys
-// reach the active window only, as for a user.
+// Shows the window and waits until it is on the screen and the active
+// window itself: keys reach the active window only, as for a user. (Qt
+// counts a window active already while a dialog or message of its is, even
+// one on its way out, which then still takes the keys.)
 [[nodiscard]] inline bool showActive(QWidget& window)
 {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window)
+        && QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
 // What a screen reader is told of a control: its name, its description.

@@ -3,6 +3,7 @@
 // recorded: what is heard, how it stops, what is said without a server, and
 // the WAV file saved.
 #include "form_support.h"
+#include "sound_player.h"
 #include "sound_support.h"
 #include "wav.h"
 
@@ -11,8 +12,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
+#include <optional>
 
 using namespace fourier;
 using namespace testsupport;
@@ -53,6 +58,40 @@ QStringList mismatchesOfSum(Tone heard, int n)
 {
     const Tone middle = heard.subspan(heard.size() / 4, heard.size() / 2);
     return harmonicMismatches(wholePeriods(middle, middle.size()), n, 0.1);
+}
+
+// Where the sound's first sample would be in the recording, which holds the
+// sound's own samples (the test's server passes them on unchanged) from
+// where it begins, at most a cycle of the tone into the sound: a server
+// that starts a stream late drops its first samples.
+std::optional<std::ptrdiff_t> startInRecording(Tone recorded, Tone sound)
+{
+    constexpr std::size_t kCycle = 2400; // 11 periods of 220 Hz
+    constexpr std::size_t kCompared = 2 * kCycle;
+    const auto first = std::find_if(recorded.begin(), recorded.end(), [](std::int16_t x) { return x != 0; });
+    const auto at = std::size_t(first - recorded.begin());
+    if (recorded.size() - at < kCompared || sound.size() < kCycle + kCompared)
+        return std::nullopt;
+    for (std::size_t skipped = 0; skipped <= kCycle; ++skipped) {
+        if (std::equal(first, first + kCompared, sound.begin() + std::ptrdiff_t(skipped)))
+            return std::ptrdiff_t(at) - std::ptrdiff_t(skipped);
+    }
+    return std::nullopt;
+}
+
+int largestStep(Tone tone)
+{
+    int largest = 0;
+    for (std::size_t j = 1; j < tone.size(); ++j)
+        largest = std::max(largest, std::abs(tone[j] - tone[j - 1]));
+    return largest;
+}
+
+// After the last sample heard, how much silence the recording holds.
+std::size_t silenceAtEnd(Tone recorded)
+{
+    const auto last = std::find_if(recorded.rbegin(), recorded.rend(), [](std::int16_t x) { return x != 0; });
+    return std::size_t(last - recorded.rbegin());
 }
 
 } // namespace
@@ -207,6 +246,65 @@ private slots:
         const Tone heard = soundedPart(recordFor(kSumMilliseconds));
         QVERIFY2(std::abs(heardMilliseconds(heard) - kPlayedFor) <= kSlackMilliseconds,
             qPrintable(QString("heard for %1 ms").arg(heardMilliseconds(heard))));
+    }
+
+    // Escape during a sound: from where the speaker is as the server reports
+    // the stop, the sound fades out, heard for at most 10 ms more (480
+    // samples), with no step between two samples larger than the tone's
+    // own: no click. Ctrl+H and "Aufbau zeigen" both begin with one term,
+    // a pure sine.
+    void stopFadesOut_data()
+    {
+        QTest::addColumn<bool>("show");
+        QTest::newRow("Ctrl+H") << false;
+        QTest::newRow("Aufbau zeigen") << true;
+    }
+
+    void stopFadesOut()
+    {
+        QFETCH(bool, show);
+        constexpr qint64 kStopAfter = 14400; // 0.3 s heard
+        constexpr qint64 kMostAfterStop = 480;
+        constexpr std::size_t kSilence = 4800;
+        QSignalSpy reports(form->findChild<SoundPlayer*>(), &SoundPlayer::heard);
+        const auto heard = [&reports] {
+            return reports.isEmpty() ? std::numeric_limits<qint64>::min() : reports.last().at(1).toLongLong();
+        };
+        if (show) {
+            menuEntry(picture1(*form), QString::fromUtf8("Aufbau zeigen"))->trigger();
+        } else {
+            command1(*form)->click();
+            QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(heard() >= kStopAfter, 5000);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        std::vector<std::int16_t> recorded;
+        const bool silenceFollows = QTest::qWaitFor(
+            [&] {
+                const std::vector<std::int16_t> more = m_recording.take();
+                recorded.insert(recorded.end(), more.begin(), more.end());
+                return silenceAtEnd(recorded) >= kSilence && silenceAtEnd(recorded) < recorded.size();
+            },
+            5000);
+        QVERIFY2(silenceFollows, "no sound, or no silence after it");
+
+        // The stop, the end of the sound heard, in samples of the sound.
+        const std::vector<std::int16_t> sound = show ? buildUpTone() : sumTone(1);
+        const std::optional<std::ptrdiff_t> start = startInRecording(recorded, sound);
+        QVERIFY2(start, "the recording does not hold the sound");
+        const qint64 stop = heard();
+        const qint64 end = qint64(recorded.size() - silenceAtEnd(recorded)) - *start;
+        QVERIFY2(end > stop, "silent before the stop");
+        const Tone beforeStop = soundedPart(Tone(recorded).first(std::size_t(*start + stop)));
+        const Tone cut = Tone(recorded).subspan(std::size_t(*start + stop - 1), std::size_t(end - stop + 2));
+        qInfo("stopped at %lld ms, heard for %.1f ms more; the largest step at the cut %d, before it %d",
+            stop * 1000 / kToneRate, double(end - stop) * 1000 / kToneRate, largestStep(cut), largestStep(beforeStop));
+        QVERIFY2(std::equal(beforeStop.begin(), beforeStop.end(),
+                     sound.begin() + (beforeStop.data() - recorded.data() - *start)),
+            "what was heard before the stop is not the sound");
+        QVERIFY2(
+            end - stop <= kMostAfterStop, qPrintable(QString("heard for %1 samples after the stop").arg(end - stop)));
+        QVERIFY(largestStep(cut) <= largestStep(beforeStop));
     }
 
     // Without a sound server: one message, and the window goes on.

@@ -115,8 +115,8 @@ private slots:
         QVERIFY(std::abs(double(peakOf(examined)) / kPeakLevel - 1) <= 0.1);
     }
 
-    // How far a play has been heard, as it goes on: never back, and at its
-    // end before it is over.
+    // How far a play has been heard, as it goes on: never back, and all of
+    // it before it is over.
     void heardReported()
     {
         SoundPlayer player;
@@ -133,10 +133,7 @@ private slots:
         QVERIFY(heard.size() > 100);
         QVERIFY(std::all_of(reportedPlays.begin(), reportedPlays.end(), [play](quint64 p) { return p == play; }));
         QVERIFY(std::is_sorted(heard.begin(), heard.end()));
-        // What the server holds at the end: less than a quarter of a second,
-        // as it buffers 0.2 s ahead.
-        QVERIFY2(heard.back() > kSumSamples - kToneRate / 4 && heard.back() <= kSumSamples,
-            qPrintable(QString::number(heard.back())));
+        QCOMPARE(heard.back(), qint64(kSumSamples));
         QVERIFY(!player.playing());
     }
 

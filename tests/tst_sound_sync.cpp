@@ -228,8 +228,8 @@ private slots:
         }
         QSignalSpy ended(&playerOf(*form), heard ? &SoundPlayer::finished : &SoundPlayer::noOutput);
         QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::ControlModifier);
-        // The build-up is cut off as soon as the module lets its next samples in.
-        fake.let(std::numeric_limits<std::int64_t>::max(), stepStart(2));
+        // The speaker sounds the build-up's fade, and whatever follows.
+        fake.letAll();
         QVERIFY(ended.wait(5000));
         QVERIFY(!form->shownRun().buildUpShow().running());
         QCOMPARE(int(steps.size()), 3);

@@ -68,6 +68,53 @@ private slots:
         QVERIFY(peakOf(tone.last(kFadeSamples / 2)) <= halfLevel);
     }
 
+    // A sound stopped before its end: as it was up to the stop, then faded
+    // out, at most half its level over the last half of the fade, and
+    // silent 6 ms (288 samples) after the stop, wherever in the tone's
+    // cycle (11 periods, 2400 samples) it comes. A single sine fades
+    // without a step between two samples larger than its own largest; the
+    // sums, nearer a triangle, step at most a few per cent more where the
+    // fade meets their steep fall towards zero.
+    void stopFade_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("stepGrowth"); // over the tone's own largest step
+        for (const int n : kTermCounts)
+            QTest::addRow("%d %s", n, n == 1 ? "term" : "terms") << n << (n == 1 ? 0.0 : 0.07);
+    }
+
+    void stopFade()
+    {
+        QFETCH(int, n);
+        QFETCH(double, stepGrowth);
+        constexpr std::size_t kCycle = 2400;
+        constexpr std::size_t kFade = 288;
+        const std::vector<std::int16_t> tone = sumTone(n);
+        const auto largestStep = [](Tone samples) {
+            int largest = 0;
+            for (std::size_t j = 1; j < samples.size(); ++j)
+                largest = std::max(largest, std::abs(samples[j] - samples[j - 1]));
+            return largest;
+        };
+        const int ownStep = largestStep(Tone(tone).subspan(kCycle, kCycle));
+        int cutStep = 0;
+        for (std::size_t stop = kCycle; stop < 2 * kCycle; ++stop) {
+            std::vector<std::int16_t> stopped(tone.begin(), tone.begin() + std::ptrdiff_t(stop + 2 * kFade));
+            fadeOutFrom(stopped, stop);
+            const Tone before = Tone(stopped).first(stop);
+            const Tone fade = Tone(stopped).subspan(stop, kFade);
+            QVERIFY(std::equal(before.begin(), before.end(), tone.begin()));
+            QVERIFY(peakOf(Tone(stopped).subspan(stop + kFade - 1)) == 0);
+            QVERIFY(peakOf(fade.last(kFade / 2)) <= kPeakLevel / 2 + 1);
+            QVERIFY(std::abs(fade.front()) >= std::abs(tone[stop]) - 1);
+            for (std::size_t j = 0; j < kFade; ++j)
+                QVERIFY(std::abs(fade[j]) <= std::abs(tone[stop + j]));
+            cutStep = std::max(cutStep, largestStep(Tone(stopped).subspan(stop - 1, kFade + 1)));
+        }
+        qInfo("largest step at a stop %d, the tone's own %d", cutStep, ownStep);
+        QVERIFY(cutStep <= ownStep * (1 + stepGrowth));
+    }
+
     // "Aufbau anhören": one step per term count, silence between them.
     void buildUpSteps()
     {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command against a PulseAudio server of its own, whose one sink is a
 # null sink: what is played there can be recorded from its monitor
-# (@DEFAULT_MONITOR@). The server lives in a fresh directory, answers only
+# (@DEFAULT_MONITOR@). The sink takes the program's own format (16-bit mono
+# at 48 kHz), so that a recording at that format holds the samples as
+# played, unchanged. The server lives in a fresh directory, answers only
 # there, and is stopped by its process id however the command ends.
 #
 #   with_private_pulse.sh COMMAND [ARGUMENT ...]
@@ -35,7 +37,7 @@ socket=$dir/runtime/pulse/native
 env -u DISPLAY -u WAYLAND_DISPLAY \
   HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
-  -L "module-null-sink sink_name=fourier_test" \
+  -L "module-null-sink sink_name=fourier_test format=s16le channels=1 rate=48000" \
   -L "module-native-protocol-unix socket=$socket" \
   2>"$dir/server.log" &
 server_pid=$!
