@@ -34,24 +34,30 @@ constexpr std::array<const char*, kComponentCount> kWrittenComponents{
 };
 
 // What each option stands for, with its formula said in words, and without
-// it where a caption may keep the formula back (none: nothing to keep back);
-// the options beyond the components name their sum as the sum's line does.
+// it where a caption may keep the formula back (none: nothing to keep back),
+// with the name such a caption is then spoken by; the options beyond the
+// components name their sum as the sum's line does.
 struct OptionText {
     const char* withFormula;
     const char* withoutFormula;
+    const char* nameWithoutFormula;
 };
 constexpr std::array<OptionText, kOptionCount> kOptionTexts{{
-    {QT_TRANSLATE_NOOP("Descriptions", "nur der erste Term, Sinus von x"), nullptr},
+    {QT_TRANSLATE_NOOP("Descriptions", "nur der erste Term, Sinus von x"), nullptr, nullptr},
     {QT_TRANSLATE_NOOP("Descriptions", "zweiter Term, minus ein Neuntel mal Sinus von 3 x"),
-        QT_TRANSLATE_NOOP("Descriptions", "zweiter Term, Formel nicht angegeben")},
+        QT_TRANSLATE_NOOP("Descriptions", "zweiter Term, Formel nicht angegeben"),
+        QT_TRANSLATE_NOOP("Descriptions", "mit dem zweiten Term")},
     {QT_TRANSLATE_NOOP("Descriptions", "dritter Term, ein Fünfundzwanzigstel mal Sinus von 5 x"),
-        QT_TRANSLATE_NOOP("Descriptions", "dritter Term, Formel nicht angegeben")},
+        QT_TRANSLATE_NOOP("Descriptions", "dritter Term, Formel nicht angegeben"),
+        QT_TRANSLATE_NOOP("Descriptions", "mit dem dritten Term")},
     {QT_TRANSLATE_NOOP("Descriptions", "vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x"),
-        QT_TRANSLATE_NOOP("Descriptions", "vierter Term, Formel nicht angegeben")},
+        QT_TRANSLATE_NOOP("Descriptions", "vierter Term, Formel nicht angegeben"),
+        QT_TRANSLATE_NOOP("Descriptions", "mit dem vierten Term")},
     {QT_TRANSLATE_NOOP("Descriptions", "fünfter Term, ein Einundachtzigstel mal Sinus von 9 x"),
-        QT_TRANSLATE_NOOP("Descriptions", "fünfter Term, Formel nicht angegeben")},
-    {nullptr, nullptr},
-    {nullptr, nullptr},
+        QT_TRANSLATE_NOOP("Descriptions", "fünfter Term, Formel nicht angegeben"),
+        QT_TRANSLATE_NOOP("Descriptions", "mit dem fünften Term")},
+    {nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr},
 }};
 
 // The plot spans x from -2 pi to 2 pi; these are its multiples of pi/2 as a
@@ -183,6 +189,26 @@ QString optionDescription(int option, bool captionNamesFormula)
     }
     return translated(
         !captionNamesFormula && texts.withoutFormula != nullptr ? texts.withoutFormula : texts.withFormula);
+}
+
+QString optionNameWithoutFormula(int option)
+{
+    const char* name = kOptionTexts[std::size_t(option)].nameWithoutFormula;
+    return name != nullptr ? translated(name) : QString();
+}
+
+QString optionGroupName()
+{
+    return QCoreApplication::translate("Descriptions", "Anzahl der Terme");
+}
+
+QString drawnAnnouncement(int terms)
+{
+    const int n = std::max(terms, 1);
+    return n == 1 ? QCoreApplication::translate("Descriptions", "Dargestellt: nur der erste Term, eine reine Sinusschwingung.")
+                  : QCoreApplication::translate("Descriptions",
+                      "Dargestellt: Summe der ersten %1 Terme, nähert eine Dreieckschwingung an.")
+                        .arg(number(n));
 }
 
 QString pictureFileStem(const std::optional<OptionStates>& run, PictureContent content)

@@ -40,6 +40,17 @@ QString sumDescription(const Shown& shown);
 // words; where its caption keeps the formula to itself, so does this.
 QString optionDescription(int option, bool captionNamesFormula);
 
+// The name a screen reader gives option button `option` (0 ... 6) where its
+// caption keeps the formula to itself: "mit dem fünften Term".
+QString optionNameWithoutFormula(int option);
+
+// The name a screen reader gives the column of option buttons.
+QString optionGroupName();
+
+// What a screen reader announces once a drawing run of `terms` terms is
+// shown: the count and the sum's gist in one short sentence.
+QString drawnAnnouncement(int terms);
+
 // A file name without suffix for a picture of the run shown, or its sound:
 // "fourier-15-terme", "fourier-15-terme-schwingungen".
 QString pictureFileStem(const std::optional<OptionStates>& run, PictureContent content);

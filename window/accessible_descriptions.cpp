@@ -1,5 +1,7 @@
 #include "accessible_descriptions.h"
 
+#include "control_group.h"
+
 #include "descriptions.h"
 #include "form1_layout.h"
 #include "plot_box.h"
@@ -21,14 +23,23 @@ void describe(QWidget* control, const QString& description)
 void describeOptions(std::span<QRadioButton* const> options)
 {
     // An option that keeps its formula to itself keeps it from a screen
-    // reader too, whatever its caption's translation shows.
+    // reader too, whatever its caption's translation shows, and is named by
+    // its place in the series.
     std::size_t o = 0;
     for (const ControlRow& row : kControls) {
         if (row.kind != ControlKind::OptionButton)
             continue;
         describe(options[o], fourier::optionDescription(int(o), !row.keepsFormula));
+        // Its caption would be spoken as it shows, question marks and all.
+        if (row.keepsFormula)
+            options[o]->setAccessibleName(fourier::optionNameWithoutFormula(int(o)));
         ++o;
     }
+}
+
+void groupOptions(QWidget* window, std::span<QRadioButton* const> options)
+{
+    groupForScreenReaders(window, options, fourier::optionGroupName());
 }
 
 void describePlotAreas(const PlotAreas& areas, const fourier::Shown& shown)

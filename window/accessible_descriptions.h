@@ -7,7 +7,11 @@
 
 class QRadioButton;
 
-// What a screen reader is told beyond a control's name: the formula each
+class QWidget;
+
+// What a screen reader is told beyond a control's caption: the formula each
 // option (Option1 ... Option7) stands for, and what each plot area shows now.
 void describeOptions(std::span<QRadioButton* const> options);
+// The options, children of `window`, as one named group; before the window shows.
+void groupOptions(QWidget* window, std::span<QRadioButton* const> options);
 void describePlotAreas(const PlotAreas& areas, const fourier::Shown& shown);

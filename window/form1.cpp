@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessible_descriptions.h"
+#include "announce.h"
 #include "build_up_show.h"
 #include "descriptions.h"
 #include "drawing_run.h"
@@ -62,6 +63,7 @@ Form1::Form1(QWidget* parent)
     setGeometry(pixelRect(kClientLeftTwips, kClientTopTwips, kClientWidthTwips, kClientHeightTwips));
     setMinimumSize(kClientSize);
     buildControls();
+    groupOptions(this, Options);
     // Made after the controls, so that it outlives them.
     m_style = new ScaledStyle;
     m_style->setParent(this);
@@ -283,6 +285,7 @@ void Form1::Command1_Click()
     Picture1->showChanges();
     Picture2->showChanges();
     setShown({options, false});
+    announce(Command1, fourier::drawnAnnouncement(fourier::termCount(options)));
 }
 
 fourier::OptionStates Form1::optionStates() const
