@@ -127,7 +127,6 @@ QDialog* makeHelpDialog(QWidget* window, const HelpCaptions& captions)
 
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("helpText"));
-    text->setAccessibleName(QCoreApplication::translate("Help", "Hilfe"));
     text->setHtml(helpText(quoted(captions)));
     auto* close = new QPushButton(QCoreApplication::translate("Help", "Schließen"), dialog);
     close->setAutoDefault(false);
