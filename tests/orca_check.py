@@ -110,7 +110,7 @@ class Session:
         self.processes = []
         for sub in ("home", "runtime", "orca"):
             os.mkdir(os.path.join(self.dir, sub), 0o700)
-        kept = ("PATH", "TERM", "TMPDIR")
+        kept = ("PATH", "TERM", "TMPDIR", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")
         self.env = {name: os.environ[name] for name in kept if name in os.environ}
         self.env.update(HOME=self.path("home"), XDG_RUNTIME_DIR=self.path("runtime"), LANG=LOCALES[language],
                         LANGUAGE=language)
