@@ -32,7 +32,8 @@ STEP_SECONDS = 30
 
 # What the pupil must hear, step by step: the keys pressed and the texts of
 # the program then spoken, in this order, each once. Orca's own words (role
-# names, keys echoed) come between them.
+# names, keys echoed) come between them. F5 shows the build-up, each step
+# announced while the focus stays on the upper picture.
 DRAWN_GERMAN = "Dargestellt: Summe der ersten 5 Terme, nähert eine Dreieckschwingung an."
 DRAWN_ENGLISH = "Shown: sum of the first 5 terms, approaching a triangle wave."
 STEPS = {
@@ -58,6 +59,8 @@ STEPS = {
                 "\nPfeiltasten: Wählt in der Spalte rechts die nächste oder vorige Anzahl der Terme.\n",
                 "\nStrg+C: Bild kopieren\n", "\nF1: Hilfe …\n", "\nF11: Vollbild ein oder aus\n", "\nKontextmenüs\n"]),
         ("Escape", ["Satz von Fourier    © Fourier-Werkstatt", "Die Schwingungen"]),
+        ("F5", ["Dargestellt: nur der erste Term, eine reine Sinusschwingung."]
+         + [f"Dargestellt: Summe der ersten {n} Terme, nähert eine Dreieckschwingung an." for n in (2, 3, 4, 5, 15, 30)]),
     ],
     "en": [
         (None, ["Fourier's Theorem    © Fourier-Werkstatt", "THE SUPERPOSITION:", "only the axis"]),
@@ -81,6 +84,8 @@ STEPS = {
                 "\nArrow keys: Chooses the next or previous number of terms in the column on the right.\n",
                 "\nCtrl+C: Copy Picture\n", "\nF1: Help…\n", "\nF11: Full screen on or off\n", "\nContext menus\n"]),
         ("Escape", ["Fourier's Theorem    © Fourier-Werkstatt", "The harmonics"]),
+        ("F5", ["Shown: only the first term, a pure sine wave."]
+         + [f"Shown: sum of the first {n} terms, approaching a triangle wave." for n in (2, 3, 4, 5, 15, 30)]),
     ],
 }
 LOCALES = {"de": "de_DE.UTF-8", "en": "en_US.UTF-8"}
