@@ -134,7 +134,11 @@ public:
             around |= QRect(option->mapToGlobal(QPoint(0, 0)), option->size());
         return around;
     }
-    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    // A form, as screen readers know a group of controls: Orca names it as
+    // the focus enters it, once. (As a grouping, which Qt presents as a
+    // panel, Orca 48 would name it again at every option, as Qt cannot say
+    // which options belong together.)
+    QAccessible::Role role() const override { return QAccessible::Form; }
     QAccessible::State state() const override
     {
         QAccessible::State state;

@@ -46,6 +46,9 @@ mount_in() { # TARGET MOUNT-ARGUMENTS...
   mount "$@" "$target"
   mounted+=("$target")
 }
+# Its root a mount of its own, which a PID namespace with its own /proc
+# needs inside (tests/orca_check.py).
+mount_in . --bind "$root"
 mount_in proc -t proc proc
 mount_in dev --bind /dev
 mount_in dev/pts --bind /dev/pts

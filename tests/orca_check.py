@@ -219,7 +219,7 @@ def entries(log_text, kind):
             continue
         text = entry[len(kind) + 1:].strip()
         # Orca 43 logs 'text'{voice}, Orca 48 'text' and the voice on lines of their own.
-        text = re.sub(r"'\s*\{[^{}]*\}\s*$", "'", text, flags=re.DOTALL)
+        text = re.sub(r"'\s*\{'established'.*$", "'", text, flags=re.DOTALL)
         match = re.match(r"^'(.*)'", text, re.DOTALL)
         if match:
             # Continuation lines carry the log's indent.
@@ -288,7 +288,10 @@ def run_check(program, language):
             failures.append(f"braille never showed {drawn!r}")
         for text in speech_of(log_text) + braille:
             failures += [f"{bad!r} in {text!r}" for bad in UNSPEAKABLE if bad in text]
-        errors = [line for line in session.said("program.log").splitlines() if "accessib" in line.lower()]
+        # Qt 6.8 notes each event kind Orca 48 asks for that it does not
+        # know; that says nothing of the program.
+        errors = [line for line in session.said("program.log").splitlines()
+                  if "accessib" in line.lower() and "Subscription string not handled" not in line]
         failures += [f"the program printed: {line}" for line in errors]
     except Failure as failure:
         failures.append(str(failure))

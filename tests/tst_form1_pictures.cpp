@@ -350,7 +350,7 @@ private slots:
             QCOMPARE(window->indexOfChild(child), c);
             QCOMPARE(child->parent()->object(), form.get());
             QVERIFY2(child->role() != QAccessible::RadioButton, qPrintable(child->text(QAccessible::Name)));
-            if (child->role() == QAccessible::Grouping)
+            if (child->role() == QAccessible::Form)
                 groups << child;
         }
         QCOMPARE(window->childCount(), 7); // two headings, two pictures, two buttons, the group
