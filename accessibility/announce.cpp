@@ -99,7 +99,11 @@ void announce(QWidget* from, const QString& sentence)
     }
     if (notification == nullptr)
         notification = new Notification(window);
+    // Screen readers keep the text they were told; told of the change, they
+    // take the new one.
     notification->sentence = sentence;
+    QAccessibleEvent renamed(QAccessible::queryAccessibleInterface(notification->text), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(QAccessible::queryAccessibleInterface(notification), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

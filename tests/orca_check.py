@@ -135,7 +135,7 @@ class Session:
         with open(self.path(log), errors="replace") as output:
             return output.read()
 
-    def stop(self):
+    def stop(self, keep):
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -144,7 +144,10 @@ class Session:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        shutil.rmtree(self.dir, ignore_errors=True)
+        if keep:
+            print(f"Orca's log and the session's others are kept in {self.dir}")
+        else:
+            shutil.rmtree(self.dir, ignore_errors=True)
 
     def asks(self, argv):
         return subprocess.run(argv, env=self.env, capture_output=True).returncode == 0
@@ -296,7 +299,7 @@ def run_check(program, language):
     except Failure as failure:
         failures.append(str(failure))
     finally:
-        session.stop()
+        session.stop(keep=bool(failures))
     for failure in failures:
         print("FAIL " + failure)
     if not failures:
