@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -18,17 +19,22 @@ void announce(QWidget* from, const QString& sentence)
 namespace {
 
 // Before Qt 6.8 Qt has no announcement; screen readers speak a notification
-// as it shows, and show the text inside it in braille. This one shows to
-// them alone: it is no widget.
+// as it shows, and show the text inside it in braille. These show to them
+// alone: they are no widgets. Each sentence has a notification of its own,
+// which a screen reader that falls behind still finds with its own text;
+// it goes long after any has asked.
+constexpr int kNotificationMilliseconds = 60000;
+
 class Notification : public QObject {
 public:
-    explicit Notification(QWidget* window)
+    Notification(QWidget* window, const QString& sentence)
         : QObject(window)
+        , sentence(sentence)
         , text(new QObject(this))
     {
     }
 
-    QString sentence;
+    const QString sentence;
     QObject* const text;
 };
 
@@ -91,19 +97,8 @@ void announce(QWidget* from, const QString& sentence)
         return;
     static const bool installed = (QAccessible::installFactory(notificationPart), true);
     Q_UNUSED(installed);
-    QWidget* window = from->window();
-    Notification* notification = nullptr;
-    for (QObject* child : window->children()) {
-        if (notification == nullptr)
-            notification = dynamic_cast<Notification*>(child);
-    }
-    if (notification == nullptr)
-        notification = new Notification(window);
-    // Screen readers keep the text they were told; told of the change, they
-    // take the new one.
-    notification->sentence = sentence;
-    QAccessibleEvent renamed(QAccessible::queryAccessibleInterface(notification->text), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    auto* notification = new Notification(from->window(), sentence);
+    QTimer::singleShot(kNotificationMilliseconds, notification, &QObject::deleteLater);
     QAccessibleEvent shown(QAccessible::queryAccessibleInterface(notification), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
