@@ -205,10 +205,11 @@ QString optionGroupName()
 QString drawnAnnouncement(int terms)
 {
     const int n = std::max(terms, 1);
-    return n == 1 ? QCoreApplication::translate("Descriptions", "Dargestellt: nur der erste Term, eine reine Sinusschwingung.")
-                  : QCoreApplication::translate("Descriptions",
-                      "Dargestellt: Summe der ersten %1 Terme, nähert eine Dreieckschwingung an.")
-                        .arg(number(n));
+    return n == 1
+        ? QCoreApplication::translate("Descriptions", "Dargestellt: nur der erste Term, eine reine Sinusschwingung.")
+        : QCoreApplication::translate(
+            "Descriptions", "Dargestellt: Summe der ersten %1 Terme, nähert eine Dreieckschwingung an.")
+              .arg(number(n));
 }
 
 QString pictureFileStem(const std::optional<OptionStates>& run, PictureContent content)

@@ -196,22 +196,26 @@ private slots:
         QTest::addColumn<bool>("captionNamesFormula");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("nameWithoutFormula");
-        QTest::newRow("Option1") << 0 << true << "nur der erste Term, Sinus von x" << "";
+        QTest::newRow("Option1") << 0 << true << "nur der erste Term, Sinus von x"
+                                 << "";
         QTest::newRow("Option2") << 1 << true << "zweiter Term, minus ein Neuntel mal Sinus von 3 x"
                                  << "mit dem zweiten Term";
         QTest::newRow("Option3") << 2 << true << "dritter Term, ein F\u00FCnfundzwanzigstel mal Sinus von 5 x"
                                  << "mit dem dritten Term";
         QTest::newRow("Option4") << 3 << true << "vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x"
                                  << "mit dem vierten Term";
-        QTest::newRow("Option1, nothing to keep back") << 0 << false << "nur der erste Term, Sinus von x" << "";
+        QTest::newRow("Option1, nothing to keep back") << 0 << false << "nur der erste Term, Sinus von x"
+                                                       << "";
         QTest::newRow("Option3, kept back") << 2 << false << "dritter Term, Formel nicht angegeben"
                                             << "mit dem dritten Term";
         QTest::newRow("Option5, the puzzle") << 4 << false << "f\u00FCnfter Term, Formel nicht angegeben"
                                              << "mit dem f\u00FCnften Term";
         QTest::newRow("Option5, named") << 4 << true << "f\u00FCnfter Term, ein Einundachtzigstel mal Sinus von 9 x"
                                         << "mit dem f\u00FCnften Term";
-        QTest::newRow("Option6") << 5 << true << "Summe der ersten 15 Terme" << "";
-        QTest::newRow("Option7") << 6 << true << "Summe der ersten 30 Terme" << "";
+        QTest::newRow("Option6") << 5 << true << "Summe der ersten 15 Terme"
+                                 << "";
+        QTest::newRow("Option7") << 6 << true << "Summe der ersten 30 Terme"
+                                 << "";
     }
 
     // What a screen reader says of an option: its formula in words, or its
@@ -230,7 +234,8 @@ private slots:
     {
         QTest::addColumn<int>("terms");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("no option: the first term") << 0 << "Dargestellt: nur der erste Term, eine reine Sinusschwingung.";
+        QTest::newRow("no option: the first term")
+            << 0 << "Dargestellt: nur der erste Term, eine reine Sinusschwingung.";
         QTest::newRow("1") << 1 << "Dargestellt: nur der erste Term, eine reine Sinusschwingung.";
         QTest::newRow("5") << 5 << "Dargestellt: Summe der ersten 5 Terme, n\u00E4hert eine Dreieckschwingung an.";
         QTest::newRow("30") << 30 << "Dargestellt: Summe der ersten 30 Terme, n\u00E4hert eine Dreieckschwingung an.";

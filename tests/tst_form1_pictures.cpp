@@ -318,7 +318,8 @@ private slots:
         darstellen(15);
         QCOMPARE(changes(form->Picture1), 1);
         QCOMPARE(changes(form->Picture2), 1);
-        QCOMPARE(announced, QStringList{"Dargestellt: Summe der ersten 15 Terme, n\u00E4hert eine Dreieckschwingung an."});
+        QCOMPARE(
+            announced, QStringList{"Dargestellt: Summe der ersten 15 Terme, n\u00E4hert eine Dreieckschwingung an."});
         exposeFromWindowSystem(*form);
         QCOMPARE(changes(form->Picture1), 2);
         exposeFromWindowSystem(*form);
@@ -383,11 +384,10 @@ private slots:
             // The caption for 5 terms hides its formula from the class; so
             // does its description, and its name says which it is instead
             // of the caption's question marks.
-            QTest::addRow("%d terms", terms)
-                << terms
-                << (terms == 5 ? "f\u00FCnfter Term, Formel nicht angegeben"
-                               : optionDescription(int(optionOf(terms)), true))
-                << (terms == 5 ? "mit dem f\u00FCnften Term" : QString());
+            QTest::addRow("%d terms", terms) << terms
+                                             << (terms == 5 ? "f\u00FCnfter Term, Formel nicht angegeben"
+                                                            : optionDescription(int(optionOf(terms)), true))
+                                             << (terms == 5 ? "mit dem f\u00FCnften Term" : QString());
         }
     }
 

@@ -13,12 +13,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
-#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 
 using namespace fourier;
@@ -183,9 +183,10 @@ private slots:
         // A screen reader reads each key with what it does as a line, and
         // nothing between them.
         const QStringList readAloud = helpReadAloud(*form).split(QRegularExpression("[\\n\u2029]"));
-        for (const char* line : {"Tab oder Shift+Tab: Geht zum n\u00e4chsten oder vorigen Bedienelement: unteres Bild, "
-                                 "\u201eDarstellen\u201c, \u201eExit\u201c, oberes Bild, die gew\u00e4hlte Anzahl der Terme.",
-                 "Ctrl+C: Bild kopieren", "F1: Hilfe \u2026", "F11: Vollbild ein oder aus"})
+        for (const char* line :
+            {"Tab oder Shift+Tab: Geht zum n\u00e4chsten oder vorigen Bedienelement: unteres Bild, "
+             "\u201eDarstellen\u201c, \u201eExit\u201c, oberes Bild, die gew\u00e4hlte Anzahl der Terme.",
+                "Ctrl+C: Bild kopieren", "F1: Hilfe \u2026", "F11: Vollbild ein oder aus"})
             QVERIFY2(readAloud.contains(QString(line)), line);
         QVERIFY(!helpReadAloud(*form).contains(QChar(0xfdd0)) && !helpReadAloud(*form).contains(QChar(0xfdd1)));
         // Each key, once, with what it does.

@@ -109,8 +109,7 @@ QString helpText(const Captions& captions)
         + heading(QCoreApplication::translate("Help", "Tasten"))
         + paragraph(QCoreApplication::translate(
             "Help", "Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild."))
-        + keys
-        + heading(QCoreApplication::translate("Help", "Kontextmenüs"))
+        + keys + heading(QCoreApplication::translate("Help", "Kontextmenüs"))
         + paragraph(
             QCoreApplication::translate("Help", "Oberes Bild: %1.").arg(fourier::listed(plotMenuEntries(true), false)))
         + paragraph(QCoreApplication::translate("Help", "Unteres Bild: %1.")
