@@ -100,7 +100,10 @@ private slots:
             QCOMPARE(label->text(), caption);
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             QCOMPARE(button->text(), caption);
-            QCOMPARE(spokenName(control), QString(caption).remove('&'));
+            // The puzzle's question marks stay on screen; a screen reader
+            // names the option by its place instead.
+            QCOMPARE(spokenName(control),
+                name == "Option5" ? QString("mit dem f\u00FCnften Term") : QString(caption).remove('&'));
         } else {
             QVERIFY(qobject_cast<PlotBox*>(control));
             QCOMPARE(spokenName(control), name == "Picture1" ? "DIE \u00DCBERLAGERUNG:" : "Die Schwingungen");
