@@ -213,7 +213,7 @@ private slots:
         // Closed, the help is hidden, not gone, so that a screen reader
         // asks after no object that is no more; it comes back the same.
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
         QVERIFY(!dialog.isNull());
         QVERIFY(showActive(*form)); // as the window system gives it back
         QVERIFY(open());
@@ -222,7 +222,7 @@ private slots:
         auto* close = dialog->findChild<QPushButton*>();
         QCOMPARE(close->text(), "Schlie\u00dfen");
         close->click();
-        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
         QVERIFY(!dialog.isNull());
     }
 
