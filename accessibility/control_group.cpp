@@ -48,11 +48,13 @@ QAccessibleInterface* accessibleOf(QObject* object)
 }
 
 // The window with the group in the place of its first option, and without
-// the others.
+// the others; a window to screen readers, as it is on screen. (As Qt's
+// filler, Orca 48 would take its title for the options' group and say it at
+// every option.)
 class WindowWithGroup : public QAccessibleWidget {
 public:
     WindowWithGroup(QWidget* window, ControlGroup* group)
-        : QAccessibleWidget(window)
+        : QAccessibleWidget(window, QAccessible::Window)
         , m_group(group)
     {
     }

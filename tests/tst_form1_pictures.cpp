@@ -345,6 +345,7 @@ private slots:
             QVERIFY(picture->state().focusable);
         }
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
         QList<QAccessibleInterface*> groups;
         for (int c = 0; c < window->childCount(); ++c) {
             QAccessibleInterface* child = window->child(c);
