@@ -170,10 +170,19 @@ class Session:
         wait_for(lambda: os.path.exists(bus), 10, "the session bus did not start")
 
         # A window manager, as on a desktop: Orca follows the active window.
-        self.start(["openbox"], "openbox.log")
-        wait_for(lambda: "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                       env=self.env, capture_output=True, text=True).stdout,
-                 30, "the window manager did not take over the screen")
+        # One that ends at once (seen on a freshly started server) is
+        # started again.
+        managers = [self.start(["openbox"], "openbox.log")]
+
+        def managed():
+            if "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                             capture_output=True, text=True).stdout:
+                return True
+            if managers[-1].poll() is not None and len(managers) < 3:
+                managers.append(self.start(["openbox"], "openbox.log"))
+            return False
+
+        wait_for(managed, 30, "the window manager did not take over the screen: " + self.said("openbox.log"))
 
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "a11y-bus.log")
         wait_for(lambda: "boolean true" in subprocess.run(
