@@ -157,6 +157,26 @@ QString choiceDescription(const Choice& choice)
     return choice.spoken != nullptr ? translated(choice.spoken) : sumLine(choice.terms);
 }
 
+QString choiceName(const Choice& choice)
+{
+    return choice.spokenName != nullptr ? translated(choice.spokenName) : QString();
+}
+
+QString optionGroupName()
+{
+    return QCoreApplication::translate("Descriptions", "Anzahl der Terme");
+}
+
+QString drawnAnnouncement(int terms)
+{
+    const int n = std::max(terms, 1);
+    return n == 1
+        ? QCoreApplication::translate("Descriptions", "Dargestellt: nur der erste Term, eine reine Sinusschwingung.")
+        : QCoreApplication::translate(
+            "Descriptions", "Dargestellt: Summe der ersten %1 Terme, nähert eine Dreieckschwingung an.")
+              .arg(number(n));
+}
+
 QString pictureFileStem(std::optional<int> run, PictureContent content)
 {
     // File names keep to ASCII letters, digits and hyphens, and plain digits

@@ -42,6 +42,18 @@ QString sumDescription(const Shown& shown);
 // What a choice stands for, in words: the term it adds, or the sum it draws.
 QString choiceDescription(const Choice& choice);
 
+// The name a screen reader gives a choice's option button where its caption
+// is not to be read out as it shows ("mit dem fünften Term" for "mit
+// ????"); empty where the caption is its name.
+QString choiceName(const Choice& choice);
+
+// The name a screen reader gives the column of option buttons.
+QString optionGroupName();
+
+// What a screen reader announces once a drawing run of `terms` terms is
+// shown: the count and the sum's gist in one short sentence.
+QString drawnAnnouncement(int terms);
+
 // A file name without suffix for a picture of the run shown, or its sound:
 // "fourier-15-terme", "fourier-15-terme-schwingungen".
 QString pictureFileStem(std::optional<int> run, PictureContent content);

@@ -1,5 +1,7 @@
 #include "plot_box.h"
 
+#include "accessible_plot_box.h"
+
 #include <QPainter>
 
 #include <utility>
@@ -10,6 +12,7 @@ PlotBox::PlotBox(QWidget* parent)
     // The classic two-pixel sunken border of a picture box.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
+    presentPlotBoxesAsPictures();
 }
 
 // The image follows the area's size and its screen's pixel density, so the

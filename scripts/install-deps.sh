@@ -27,6 +27,9 @@ test=(
   # The sound tests play to a private PulseAudio server, record it with
   # parec and read WAV files with sox.
   pulseaudio pulseaudio-utils sox
+  # The screen reader a blind pupil uses, speaking through espeak-ng, in
+  # the desktop's language.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales-all
 )
 
 # To check the program on Debian 13 from Debian 12 (scripts/test-debian13.sh).

@@ -4,7 +4,8 @@
 # default /var/tmp/fourier-synthese-debian13), copies the working tree into
 # it and runs the test suite there (scripts/test.sh suite). Given the Debian
 # package built on Debian 12, it then installs that package there with
-# apt-get and starts it on Xvfb as a launcher would, and removes it again.
+# apt-get, starts it on Xvfb as a launcher would, has Orca read it in German
+# and English (tests/orca_check.py), and removes it again.
 #   test-debian13.sh [PACKAGE.deb]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,6 +46,9 @@ mount_in() { # TARGET MOUNT-ARGUMENTS...
   mount "$@" "$target"
   mounted+=("$target")
 }
+# Its root a mount of its own, which a PID namespace with its own /proc
+# needs inside (tests/orca_check.py).
+mount_in . --bind "$root"
 mount_in proc -t proc proc
 mount_in dev --bind /dev
 mount_in dev/pts --bind /dev/pts
@@ -73,6 +77,10 @@ if [ -n "$deb" ]; then
   desktop=$(in_debian13 dpkg -L "$package" | grep '^/usr/share/applications/.*\.desktop$')
   in_debian13 xvfb-run -a -s "-screen 0 1920x1080x24" \
     /src/tests/launch_check.sh "$desktop" /usr/bin || status=$?
+  # Its code built against Qt 6.4, here on Qt 6.8, as Orca 48 reads it.
+  for language in de en; do
+    in_debian13 /src/tests/orca_check.py "/usr/bin/$package" "$language" || status=$?
+  done
   in_debian13 env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "$package" >/dev/null
   [ "$status" -eq 0 ] || exit "$status"
   echo "PASS $(basename "$deb") installed and started on Debian 13"

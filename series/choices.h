@@ -12,14 +12,16 @@
 namespace fourier {
 
 // One choice of the option column: how many terms of the series it sums,
-// its caption (translated in the context "Form1"), and what it adds said in
-// words for a screen reader (translated in the context "Descriptions"); the
-// choices that count their terms in the caption have none, as the sum's own
-// line says it.
+// its caption (translated in the context "Form1"), and for a screen reader
+// (in the context "Descriptions") what it adds said in words, and the name
+// it goes by where its caption is not to be read out as it shows. The
+// choices that count their terms in the caption say nothing of their own,
+// as the sum's own line says it; most go by their caption.
 struct Choice {
     int terms;
     const char* caption;
     const char* spoken;
+    const char* spokenName = nullptr;
 };
 
 // The choices, in the column's order: the first chosen at start, and the
@@ -36,7 +38,8 @@ inline constexpr auto kChoices = std::to_array<Choice>({
     {4, FOURIER_TRANSLATABLE("Form1", "mit   - (1/7)² sin(7x)"),
         FOURIER_TRANSLATABLE("Descriptions", "vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x")},
     {5, FOURIER_TRANSLATABLE("Form1", "mit     ????"),
-        FOURIER_TRANSLATABLE("Descriptions", "fünfter Term, Formel nicht angegeben")},
+        FOURIER_TRANSLATABLE("Descriptions", "fünfter Term, Formel nicht angegeben"),
+        FOURIER_TRANSLATABLE("Descriptions", "mit dem fünften Term")},
     {15, FOURIER_TRANSLATABLE("Form1", "15 Terme"), nullptr},
     {30, FOURIER_TRANSLATABLE("Form1", "30 Terme"), nullptr},
 });

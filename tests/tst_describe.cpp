@@ -195,25 +195,52 @@ private slots:
     {
         QTest::addColumn<int>("terms");
         QTest::addColumn<QString>("description");
-        const std::map<int, QString> said{
-            {1, "nur der erste Term, Sinus von x"},
-            {2, "zweiter Term, minus ein Neuntel mal Sinus von 3 x"},
-            {3, "dritter Term, ein F\u00FCnfundzwanzigstel mal Sinus von 5 x"},
-            {4, "vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x"},
-            {5, "f\u00FCnfter Term, Formel nicht angegeben"},
-            {15, "Summe der ersten 15 Terme"},
-            {30, "Summe der ersten 30 Terme"},
+        QTest::addColumn<QString>("name"); // where it goes by another than its caption
+        // clang-format off
+        const std::map<int, std::pair<QString, QString>> said{
+            {1, {"nur der erste Term, Sinus von x", ""}},
+            {2, {"zweiter Term, minus ein Neuntel mal Sinus von 3 x", ""}},
+            {3, {"dritter Term, ein F\u00FCnfundzwanzigstel mal Sinus von 5 x", ""}},
+            {4, {"vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x", ""}},
+            {5, {"f\u00FCnfter Term, Formel nicht angegeben", "mit dem f\u00FCnften Term"}},
+            {15, {"Summe der ersten 15 Terme", ""}},
+            {30, {"Summe der ersten 30 Terme", ""}},
         };
-        for (const int n : kTermCounts)
-            QTest::addRow("%d terms", n) << n << (said.contains(n) ? said.at(n) : QString());
+        // clang-format on
+        for (const int n : kTermCounts) {
+            const auto [description, name] = said.contains(n) ? said.at(n) : std::pair<QString, QString>();
+            QTest::addRow("%d terms", n) << n << description << name;
+        }
     }
 
     void choices()
     {
         QFETCH(int, terms);
         QFETCH(QString, description);
+        QFETCH(QString, name);
         QVERIFY2(!description.isEmpty(), "no description written out for this choice");
-        QCOMPARE(choiceDescription(kChoices[*choiceOf(terms)]), description);
+        const Choice& choice = kChoices[*choiceOf(terms)];
+        QCOMPARE(choiceDescription(choice), description);
+        QCOMPARE(choiceName(choice), name);
+    }
+
+    void drawnAnnouncements_data()
+    {
+        QTest::addColumn<int>("terms");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("no option: the first term")
+            << 0 << "Dargestellt: nur der erste Term, eine reine Sinusschwingung.";
+        QTest::newRow("1") << 1 << "Dargestellt: nur der erste Term, eine reine Sinusschwingung.";
+        QTest::newRow("5") << 5 << "Dargestellt: Summe der ersten 5 Terme, n\u00E4hert eine Dreieckschwingung an.";
+        QTest::newRow("30") << 30 << "Dargestellt: Summe der ersten 30 Terme, n\u00E4hert eine Dreieckschwingung an.";
+    }
+
+    // The one sentence a screen reader announces after a drawing run.
+    void drawnAnnouncements()
+    {
+        QFETCH(int, terms);
+        QFETCH(QString, sentence);
+        QCOMPARE(drawnAnnouncement(terms), sentence);
     }
 };
 

@@ -93,7 +93,10 @@ private slots:
             QCOMPARE(label->text(), caption);
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             QCOMPARE(button->text(), caption);
-            QCOMPARE(accessibleText(control, QAccessible::Name), QString(caption).remove('&'));
+            // The puzzle's question marks stay on screen; a screen reader
+            // names the option by its place instead.
+            QCOMPARE(accessibleText(control, QAccessible::Name),
+                name == "Option5" ? QString("mit dem f\u00FCnften Term") : QString(caption).remove('&'));
         } else {
             QVERIFY(qobject_cast<PlotBox*>(control));
             QCOMPARE(accessibleText(control, QAccessible::Name),

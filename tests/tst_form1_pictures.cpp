@@ -33,11 +33,22 @@ using namespace testsupport;
 
 namespace {
 
-// The accessibility events sent while the handler is installed.
+// The accessibility events sent while the handler is installed, and the
+// sentences announced among them: from Qt 6.8 as announcements, before as
+// notifications shown, whose text is their child's.
 std::vector<std::pair<QObject*, QAccessible::Event>> accessibilityEvents;
+QStringList announced;
 void recordEvent(QAccessibleEvent* event)
 {
     accessibilityEvents.emplace_back(event->object(), event->type());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        announced << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#else
+    QAccessibleInterface* shown = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && shown->role() == QAccessible::Notification)
+        announced << shown->child(0)->text(QAccessible::Name);
+#endif
 }
 
 bool onXcb()
@@ -255,6 +266,7 @@ private slots:
         forgetWhenShown();
         QAccessible::installUpdateHandler(nullptr);
         accessibilityEvents.clear();
+        announced.clear();
         form.reset();
     }
 
@@ -301,23 +313,79 @@ private slots:
         darstellen(15);
         QCOMPARE(changes(picture1(*form)), 1);
         QCOMPARE(changes(picture2(*form)), 1);
+        QCOMPARE(
+            announced, QStringList{"Dargestellt: Summe der ersten 15 Terme, n\u00E4hert eine Dreieckschwingung an."});
         exposeFromWindowSystem(*form);
         QCOMPARE(changes(picture1(*form)), 2);
         exposeFromWindowSystem(*form);
         command1(*form)->click();
         QCOMPARE(changes(picture1(*form)), 3);
         QCOMPARE(changes(picture2(*form)), 1);
+        // Each run is announced, the same run again too: the pupil hears it was drawn.
+        darstellen(1);
+        QCOMPARE(announced,
+            QStringList({"Dargestellt: Summe der ersten 15 Terme, n\u00E4hert eine Dreieckschwingung an.",
+                "Dargestellt: Summe der ersten 15 Terme, n\u00E4hert eine Dreieckschwingung an.",
+                "Dargestellt: nur der erste Term, eine reine Sinusschwingung."}));
+    }
+
+    // The tree a screen reader walks: the plot areas are pictures inside the
+    // window, and the option buttons sit in one group, named, which takes
+    // their place among the window's children.
+    void accessibleTree()
+    {
+        for (PlotBox* area : {picture1(*form), picture2(*form)}) {
+            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(area);
+            QCOMPARE(picture->role(), QAccessible::Graphic);
+            QVERIFY(picture->state().focusable);
+        }
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QList<QAccessibleInterface*> groups;
+        for (int c = 0; c < window->childCount(); ++c) {
+            QAccessibleInterface* child = window->child(c);
+            QCOMPARE(window->indexOfChild(child), c);
+            QCOMPARE(child->parent()->object(), form.get());
+            QVERIFY2(child->role() != QAccessible::RadioButton, qPrintable(child->text(QAccessible::Name)));
+            if (child->role() == QAccessible::Form)
+                groups << child;
+        }
+        QCOMPARE(window->childCount(), 7); // two headings, two pictures, two buttons, the group
+        QCOMPARE(groups.size(), 1);
+        QAccessibleInterface* group = groups.front();
+        QCOMPARE(group->text(QAccessible::Name), "Anzahl der Terme");
+        const std::vector<QRadioButton*> buttons = options(*form);
+        QCOMPARE(group->childCount(), int(buttons.size()));
+        for (int o = 0; o < group->childCount(); ++o) {
+            QAccessibleInterface* option = group->child(o);
+            QCOMPARE(option->object(), buttons[std::size_t(o)]);
+            QCOMPARE(option->role(), QAccessible::RadioButton);
+            QCOMPARE(option->parent()->object(), group->object());
+            QCOMPARE(group->indexOfChild(option), o);
+            QCOMPARE(option->state().checked, buttons[std::size_t(o)]->isChecked());
+            QVERIFY(group->rect().contains(option->rect()));
+        }
+        // Toggling through the screen reader chooses, as a click does.
+        const int four = int(optionOf(4));
+        group->child(four)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(optionFor(*form, 4)->isChecked());
+        QVERIFY(group->child(four)->state().checked);
+        QVERIFY(!group->child(0)->state().checked);
     }
 
     void optionDescriptions_data()
     {
         QTest::addColumn<int>("terms");
         QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("name"); // none: the caption
         for (const int terms : kTermCounts) {
-            // The caption for 5 terms hides its formula from the class; so does its description.
+            // The caption for 5 terms hides its formula from the class; so
+            // does its description, and its name says which it is instead
+            // of the caption's question marks.
             QTest::addRow("%d terms", terms) << terms
                                              << (terms == 5 ? "f\u00FCnfter Term, Formel nicht angegeben"
-                                                            : choiceDescription(kChoices[optionOf(terms)]));
+                                                            : choiceDescription(kChoices[optionOf(terms)]))
+                                             << (terms == 5 ? "mit dem f\u00FCnften Term" : QString());
         }
     }
 
@@ -325,9 +393,11 @@ private slots:
     {
         QFETCH(int, terms);
         QFETCH(QString, description);
+        QFETCH(QString, name);
         QRadioButton* option = optionFor(*form, terms);
         QCOMPARE(accessibleText(option, QAccessible::Description), description);
-        QCOMPARE(accessibleText(option, QAccessible::Name), option->text());
+        QCOMPARE(accessibleText(option, QAccessible::Name), name.isEmpty() ? option->text() : name);
+        QVERIFY(!accessibleText(option, QAccessible::Name).contains("?"));
     }
 
     void contextMenu_data()

@@ -13,11 +13,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextTable>
+#include <QTextDocument>
 
 using namespace fourier;
 using namespace testsupport;
@@ -33,21 +35,25 @@ QDialog* helpOf(const Form1& form)
     return form.findChild<QDialog*>();
 }
 
-// The help's table of keys: each row's keys and what they do.
+// The help's lines of keys: each line's keys, in bold, and what they do.
 QList<QStringList> helpKeys(const Form1& form)
 {
     const QTextDocument* document = helpOf(form)->findChild<QTextBrowser*>()->document();
     QList<QStringList> rows;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QTextTable* table = QTextCursor(block).currentTable();
-        if (table == nullptr)
-            continue;
-        for (int r = 0; r < table->rows(); ++r)
-            rows << QStringList{table->cellAt(r, 0).firstCursorPosition().block().text(),
-                table->cellAt(r, 1).firstCursorPosition().block().text()};
-        break;
+        const QTextFragment keys = block.begin().fragment();
+        const QString rest = block.text().mid(keys.length());
+        if (keys.isValid() && keys.charFormat().fontWeight() >= QFont::Bold && rest.startsWith(": "))
+            rows << QStringList{keys.text(), rest.mid(2)};
     }
     return rows;
+}
+
+// The help's text as a screen reader reads it.
+QString helpReadAloud(const Form1& form)
+{
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(helpOf(form)->findChild<QTextBrowser*>());
+    return text->textInterface()->text(0, text->textInterface()->characterCount());
 }
 
 QString helpText(const Form1& form)
@@ -174,7 +180,15 @@ private slots:
             text.contains("Oberes Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
                           "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026."),
             qPrintable(text));
-        QCOMPARE(accessibleText(dialog->findChild<QTextBrowser*>(), QAccessible::Name), "Hilfe");
+        // A screen reader reads each key with what it does as a line, and
+        // nothing between them.
+        const QStringList readAloud = helpReadAloud(*form).split(QRegularExpression("[\\n\u2029]"));
+        for (const char* line :
+            {"Tab oder Shift+Tab: Geht zum n\u00e4chsten oder vorigen Bedienelement: unteres Bild, "
+             "\u201eDarstellen\u201c, \u201eExit\u201c, oberes Bild, die gew\u00e4hlte Anzahl der Terme.",
+                "Ctrl+C: Bild kopieren", "F1: Hilfe \u2026", "F11: Vollbild ein oder aus"})
+            QVERIFY2(readAloud.contains(QString(line)), line);
+        QVERIFY(!helpReadAloud(*form).contains(QChar(0xfdd0)) && !helpReadAloud(*form).contains(QChar(0xfdd1)));
         // Each key, once, with what it does.
         QStringList keys;
         for (const QStringList& row : helpKeys(*form)) {
@@ -196,16 +210,20 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
         QCOMPARE(form->findChildren<QDialog*>(), QList<QDialog*>{dialog.get()});
 
+        // Closed, the help is hidden, not gone, so that a screen reader
+        // asks after no object that is no more; it comes back the same.
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
+        QVERIFY(!dialog.isNull());
         QVERIFY(showActive(*form)); // as the window system gives it back
         QVERIFY(open());
-        QTRY_VERIFY(!helpText(*form).isEmpty());
-        dialog = helpOf(*form);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(form->findChildren<QDialog*>(), QList<QDialog*>{dialog.get()});
         auto* close = dialog->findChild<QPushButton*>();
         QCOMPARE(close->text(), "Schlie\u00dfen");
         close->click();
-        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
+        QVERIFY(!dialog.isNull());
     }
 
     // F11 switches full screen on and off; Escape first stops what runs,

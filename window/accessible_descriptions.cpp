@@ -1,6 +1,7 @@
 #include "accessible_descriptions.h"
 
 #include "choices.h"
+#include "control_group.h"
 #include "descriptions.h"
 #include "plot_box.h"
 
@@ -20,8 +21,19 @@ void describe(QWidget* control, const QString& description)
 
 void describeChoices(std::span<QRadioButton* const> options)
 {
-    for (std::size_t k = 0; k < options.size(); ++k)
-        describe(options[k], fourier::choiceDescription(fourier::kChoices[k]));
+    for (std::size_t k = 0; k < options.size(); ++k) {
+        const fourier::Choice& choice = fourier::kChoices[k];
+        describe(options[k], fourier::choiceDescription(choice));
+        // A caption that keeps its formula back would be spoken as it shows,
+        // question marks and all.
+        if (const QString name = fourier::choiceName(choice); !name.isEmpty())
+            options[k]->setAccessibleName(name);
+    }
+}
+
+void groupOptions(QWidget* window, std::span<QRadioButton* const> options)
+{
+    groupForScreenReaders(window, options, fourier::optionGroupName());
 }
 
 void describePlotAreas(const PlotAreas& areas, const fourier::Shown& shown)

@@ -1,7 +1,9 @@
 #include "form1.h"
 
 #include "accessible_descriptions.h"
+#include "announce.h"
 #include "build_up_show.h"
+#include "descriptions.h"
 #include "drawing_run.h"
 #include "form1_keys.h"
 #include "help_dialog.h"
@@ -49,6 +51,7 @@ Form1::Form1(QWidget* parent)
     setGeometry(pixelRect(kClientLeftTwips, kClientTopTwips, kClientWidthTwips, kClientHeightTwips));
     setMinimumSize(kClientSize);
     buildControls();
+    groupOptions(this, m_options);
     // Made after the controls, so that it outlives them.
     m_style = new ScaledStyle;
     m_style->setParent(this);
@@ -273,6 +276,7 @@ void Form1::Command1_Click()
     Picture1->showChanges();
     Picture2->showChanges();
     m_run->drawn(n);
+    announce(Command1, fourier::drawnAnnouncement(n));
 }
 
 // The options are one group, so one of them is chosen; were none, the count

@@ -85,19 +85,21 @@ QString keyNames(std::initializer_list<QKeyCombination> keys)
     return names.size() == 1 ? names[0] : QCoreApplication::translate("Help", "%1 oder %2").arg(names[0], names[1]);
 }
 
-QString row(const QString& keys, const QString& what)
+// One line per key, the key and what it does as one sentence: a table would
+// reach a screen reader as cells run together.
+QString keyLine(const QString& keys, const QString& what)
 {
-    return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
+    return QStringLiteral("<p><b>%1</b>: %2</p>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
 }
 
 QString helpText(const Captions& captions)
 {
     QString keys;
     for (const KeyRow& key : kKeyRows)
-        keys += row(key.keyText != nullptr ? QCoreApplication::translate("Help", key.keyText) : keyNames(key.keys),
+        keys += keyLine(key.keyText != nullptr ? QCoreApplication::translate("Help", key.keyText) : keyNames(key.keys),
             key.what(captions));
     for (const auto& [shortcut, what] : windowShortcuts())
-        keys += row(shortcut.toString(QKeySequence::NativeText), what);
+        keys += keyLine(shortcut.toString(QKeySequence::NativeText), what);
 
     const auto heading = [](const QString& text) { return QStringLiteral("<h2>%1</h2>").arg(text.toHtmlEscaped()); };
     const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); };
@@ -116,8 +118,7 @@ QString helpText(const Captions& captions)
         + heading(QCoreApplication::translate("Help", "Tasten"))
         + paragraph(QCoreApplication::translate(
             "Help", "Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild."))
-        + QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(keys)
-        + heading(QCoreApplication::translate("Help", "Kontextmenüs"))
+        + keys + heading(QCoreApplication::translate("Help", "Kontextmenüs"))
         + paragraph(
             QCoreApplication::translate("Help", "Oberes Bild: %1.").arg(fourier::listed(plotMenuEntries(true), false)))
         + paragraph(QCoreApplication::translate("Help", "Unteres Bild: %1.")
@@ -129,13 +130,11 @@ QString helpText(const Captions& captions)
 QDialog* makeHelpDialog(QWidget* window, const HelpCaptions& captions)
 {
     auto* dialog = new QDialog(window);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(QCoreApplication::translate("Help", "Hilfe"));
     dialog->resize(620, 560);
 
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("helpText"));
-    text->setAccessibleName(QCoreApplication::translate("Help", "Hilfe"));
     text->setHtml(helpText(quoted(captions)));
     auto* close = new QPushButton(QCoreApplication::translate("Help", "Schließen"), dialog);
     close->setAutoDefault(false);

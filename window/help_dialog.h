@@ -15,6 +15,6 @@ struct HelpCaptions {
 
 // The window's help, in the program's language, as one text a screen reader
 // reads: what the two pictures show (quoting the window's captions), every
-// key, and what the menus offer. Closed with Escape or its button; it goes
-// when closed.
+// key, and what the menus offer. Closed with Escape or its button, it is
+// hidden, to be shown again: a screen reader may still ask about it.
 QDialog* makeHelpDialog(QWidget* window, const HelpCaptions& captions);

@@ -191,6 +191,22 @@ Shows how odd sine harmonics add up to a triangle wave.
         <extracomment>A file name, ASCII only: the lower picture, or the sum&apos;s sound, alone.</extracomment>
         <translation>%1-superposition</translation>
     </message>
+    <message>
+        <source>mit dem fünften Term</source>
+        <translation>with the fifth term</translation>
+    </message>
+    <message>
+        <source>Anzahl der Terme</source>
+        <translation>Number of terms</translation>
+    </message>
+    <message>
+        <source>Dargestellt: nur der erste Term, eine reine Sinusschwingung.</source>
+        <translation>Shown: only the first term, a pure sine wave.</translation>
+    </message>
+    <message>
+        <source>Dargestellt: Summe der ersten %1 Terme, nähert eine Dreieckschwingung an.</source>
+        <translation>Shown: sum of the first %1 terms, approaching a triangle wave.</translation>
+    </message>
 </context>
 <context>
     <name>FileTypes</name>
