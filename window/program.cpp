@@ -15,7 +15,10 @@
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
     const ProgramLanguage language = ProgramLanguage::fromDesktop();
-    if (const std::optional<int> answered = answerBeforeStart(argc, argv, language))
+    const std::optional<CommandLine> line = readCommandLine(argc, argv, language);
+    if (!line)
+        return kUsageExitCode;
+    if (const std::optional<int> answered = answerAtOnce(*line, language))
         return *answered;
     StartupGuard guard(language);
     QApplication app(argc, argv);
@@ -31,9 +34,6 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
         return 1;
     }
     guard.release();
-    const std::optional<CommandLine> line = readCommandLine(QCoreApplication::arguments(), language);
-    if (!line)
-        return kUsageExitCode;
 
     QGuiApplication::setDesktopFileName(QStringLiteral(FOURIER_APP_ID));
     const QTemporaryDir qtSettings;
