@@ -54,6 +54,8 @@ public:
     // Stops the sound or the build-up that runs; when none runs, leaves full screen.
     void escape();
     void toggleFullScreen();
+    // For a later start of the program: to the front, restored if minimised, full screen if asked.
+    void comeForward(bool fullScreen);
     // One help window at a time.
     void showHelp();
 

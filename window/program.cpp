@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "program_language.h"
 #include "save_file.h"
+#include "single_instance.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
         return kUsageExitCode;
     if (const std::optional<int> answered = answerAtOnce(*line, language))
         return *answered;
+    // The launcher's token for the focus, before Qt's Wayland platform takes it.
+    const WindowRequest request{line->fullScreen, qgetenv("XDG_ACTIVATION_TOKEN")};
     StartupGuard guard(language);
     QApplication app(argc, argv);
     language.install(app);
@@ -35,10 +38,19 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
     }
     guard.release();
 
+    // One window per display: a later start brings the running one forward
+    // and ends.
+    const DisplayClaim claim
+        = claimDisplay(instanceSocketPath(QGuiApplication::platformName(), line->xDisplay), request);
+    if (claim.handedOver)
+        return 0;
+
     QGuiApplication::setDesktopFileName(QStringLiteral(FOURIER_APP_ID));
     const QTemporaryDir qtSettings;
     keepQtSettingsIn(qtSettings.path());
     Form1 form;
+    if (claim.server)
+        QObject::connect(claim.server.get(), &InstanceServer::windowWanted, &form, &Form1::comeForward);
     if (line->fullScreen)
         form.showFullScreen();
     else
