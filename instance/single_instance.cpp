@@ -23,6 +23,7 @@ namespace {
 constexpr char kRequestWord[] = FOURIER_NAME "-window";
 constexpr char kFullScreenWord[] = "full-screen";
 constexpr char kTokenPrefix[] = "token=";
+constexpr qsizetype kTokenPrefixLength = qsizetype(sizeof kTokenPrefix) - 1;
 constexpr char kAnswer[] = "ok\n";
 // Longer than any request of the program's own, token included.
 constexpr qsizetype kMaxRequest = 512;
@@ -56,7 +57,7 @@ bool isPrivate(const QString& folder)
 // user's beside the temporary files, made for it.
 QString privateFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (isPrivate(runtime))
         return runtime;
     const QString own = QDir::tempPath() + QStringLiteral("/" FOURIER_NAME "-") + QString::number(::geteuid());
@@ -103,11 +104,10 @@ std::optional<WindowRequest> readRequest(const QByteArray& line)
     if (words.first() != kRequestWord)
         return std::nullopt;
     WindowRequest request;
-    bool sawFullScreen = false;
     for (const QByteArray& word : words.mid(1)) {
-        if (word == kFullScreenWord && !sawFullScreen) {
-            sawFullScreen = request.fullScreen = true;
-        } else if (const QByteArray token = word.mid(qstrlen(kTokenPrefix));
+        if (word == kFullScreenWord && !request.fullScreen) {
+            request.fullScreen = true;
+        } else if (const QByteArray token = word.mid(kTokenPrefixLength);
                    word.startsWith(kTokenPrefix) && request.activationToken.isEmpty() && isToken(token)) {
             request.activationToken = token;
         } else {

@@ -67,7 +67,8 @@ steps=$(grep -ao '\[[0-9]*/[0-9]*\]' "$scratch/terminal" | tail -n 1)
 if [ "$status" -ne 0 ] || [[ $shown != "$english"$'\n'*"fourier-synthese 1.0"* ]]; then
   echo "FAIL on a terminal: exit status $status, shown: $(cat -v "$scratch/terminal")"
   failures=$((failures + 1))
-elif ! [[ $steps =~ ^\[([0-9]+)/\1\]$ ]] || ! grep -q $'\r\033\\[K' "$scratch/terminal"; then
+elif ! [[ $steps =~ ^\[([0-9]+)/([0-9]+)\]$ && ${BASH_REMATCH[1]} -eq ${BASH_REMATCH[2]} ]] ||
+  ! grep -q $'\r\033\\[K' "$scratch/terminal"; then
   echo "FAIL on a terminal: no step count up to the last step, erased after ($(cat -v "$scratch/terminal"))"
   failures=$((failures + 1))
 else
