@@ -81,20 +81,23 @@ QString displayName(const QString& platform, const QString& xDisplay)
     return {};
 }
 
+// A token is printable and without spaces, as the request's words are.
+bool isToken(const QByteArray& word)
+{
+    return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](char c) { return c > ' ' && c < '\x7f'; });
+}
+
+// The request as one line; a token that could not be read back from it is
+// left out, and the window is brought forward without it.
 QByteArray requestLine(const WindowRequest& request)
 {
     QByteArray line = kRequestWord;
     if (request.fullScreen)
         line += QByteArray(" ") + kFullScreenWord;
-    if (!request.activationToken.isEmpty())
-        line += QByteArray(" ") + kTokenPrefix + request.activationToken;
+    const QByteArray token = QByteArray(" ") + kTokenPrefix + request.activationToken;
+    if (isToken(request.activationToken) && line.size() + token.size() < kMaxRequest)
+        line += token;
     return line + '\n';
-}
-
-// A token is printable and without spaces, as the request's words are.
-bool isToken(const QByteArray& word)
-{
-    return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](char c) { return c > ' ' && c < '\x7f'; });
 }
 
 // The request in a line the program's later start sent, or nothing.

@@ -140,7 +140,8 @@ ended() { ! kill -0 "$one" 2>/dev/null || ! kill -0 "$two" 2>/dev/null; }
 if ! until_true ended; then
   fail "two starts at once: neither ended"
 else
-  kill -0 "$one" 2>/dev/null && { survivor=$one ended_start=$two; } || { survivor=$two ended_start=$one; }
+  survivor=$one ended_start=$two
+  kill -0 "$one" 2>/dev/null || { survivor=$two ended_start=$one; }
   wait "$ended_start"
   status=$?
   win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$survivor" | head -n 1)

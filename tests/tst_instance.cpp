@@ -267,6 +267,12 @@ private slots:
         QTest::newRow("with Wayland's activation token")
             << QStringList{} << QStringList{"XDG_ACTIVATION_TOKEN=kwin-4711_TIME123"}
             << QByteArray("wanted full-screen=0 token=kwin-4711_TIME123");
+        QTest::newRow("with a token that cannot be passed on, full screen")
+            << QStringList{"--full-screen"} << QStringList{"XDG_ACTIVATION_TOKEN=two words"}
+            << QByteArray("wanted full-screen=1 token=");
+        QTest::newRow("with a token too long to pass on")
+            << QStringList{} << QStringList{"XDG_ACTIVATION_TOKEN=" + QString(600, 'a')}
+            << QByteArray("wanted full-screen=0 token=");
     }
 
     // A later start hands its request over and ends with status 0; the
