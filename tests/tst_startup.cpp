@@ -187,6 +187,7 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("errors");
 
+        const QString xServer = "DISPLAY=" + qEnvironmentVariable("DISPLAY");
         // Answered without a display.
         QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << 0
                                 << "Usage: fourier-synthese [--full-screen] [Qt options]\n"
@@ -211,13 +212,38 @@ private slots:
         QTest::newRow("--version after Qt's options")
             << QStringList{"-style", "fusion", "--version"} << QStringList{} << 0 << "fourier-synthese 1.0\n"
             << "";
-        // Qt takes its own options out first: only what is left is named.
+        const QStringList qtOptions{"--platform", "offscreen", "-style=fusion", "-reverse", "-display", ":4711",
+            "-nograb", "-qwindowtitle", "Fourier"};
+        QTest::newRow("Qt's options with their values, in both forms, before --version")
+            << qtOptions + QStringList{"--full-screen", "--version"} << QStringList{} << 0 << "fourier-synthese 1.0\n"
+            << "";
+        // Read before any display opens: the same answer without one, and
+        // with one, where the program would start.
+        const QString unknown = said("unknown argument \"--fullscreen\"; --help lists the valid arguments.\n");
         QTest::newRow("unknown argument")
-            << QStringList{"-platform", "offscreen", "--full-screen", "--fullscreen"} << QStringList{} << 2 << ""
-            << said("unknown argument \"--fullscreen\"; --help shows which there are.\n");
+            << QStringList{"--full-screen", "--fullscreen"} << QStringList{} << 2 << "" << unknown;
+        QTest::newRow("unknown argument, with a display")
+            << QStringList{"--full-screen", "--fullscreen"} << QStringList{xServer} << 2 << "" << unknown;
+        QTest::newRow("unknown argument after Qt's options")
+            << qtOptions + QStringList{"--full-screen", "--fullscreen"} << QStringList{} << 2 << "" << unknown;
         QTest::newRow("unknown argument, in German")
             << QStringList{"-platform", "offscreen", "bild.png"} << QStringList{"LANGUAGE=de"} << 2 << ""
             << said("unbekanntes Argument „bild.png“; --help zeigt, welche es gibt.\n");
+        QTest::newRow("an argument too many after --version")
+            << QStringList{"--version", "extra"} << QStringList{} << 2 << ""
+            << said("unknown argument \"extra\"; --help lists the valid arguments.\n");
+        QTest::newRow("an unknown argument after --help")
+            << QStringList{"--help", "-bogus"} << QStringList{xServer} << 2 << ""
+            << said("unknown argument \"-bogus\"; --help lists the valid arguments.\n");
+        // Qt's Windows platform takes it as -platform windows:dialogs=xp.
+        QTest::newRow("an option of another platform's")
+            << QStringList{"-dialogs=xp"} << QStringList{} << 2 << ""
+            << said("unknown argument \"-dialogs=xp\"; --help lists the valid arguments.\n");
+        QTest::newRow("Qt's option without its value") << QStringList{"--full-screen", "-style"} << QStringList{} << 2
+                                                       << "" << said("the argument \"-style\" needs a value.\n");
+        QTest::newRow("Qt's option without its value, in German")
+            << QStringList{"--platform"} << QStringList{"LANGUAGE=de", xServer} << 2 << ""
+            << said("das Argument „--platform“ braucht einen Wert.\n");
     }
 
     // The program's own arguments: its answer on stdout, or one sentence on

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 #include <optional>
 
@@ -9,16 +9,23 @@ class ProgramLanguage;
 // The exit status of a command line that is not understood.
 inline constexpr int kUsageExitCode = 2;
 
-// What the program's own arguments ask for. Qt takes its options (-platform,
-// -style, …) out when the application is made; what is left must be ours.
+// What the command line asks for, read whole before Qt starts, so that
+// --help and --version work without a display and a wrong argument is named
+// whether or not there is one. Qt's own options (-platform, -style, …) are
+// left to Qt.
 struct CommandLine {
+    // --help or --version, whichever came first: answered at once.
+    enum class Answer { None, Help, Version };
+    Answer answer = Answer::None;
     bool fullScreen = false;
+    // Qt's -display: the X display to open instead of DISPLAY's.
+    QString xDisplay;
 };
 
-// --help and --version are answered on stdout before Qt starts, so that they
-// work without a display: the exit status then, or nothing to start the program.
-std::optional<int> answerBeforeStart(int argc, const char* const* argv, const ProgramLanguage& language);
+// argv as main() has it. Nothing where an argument is not understood, which
+// is then named on stderr in one sentence.
+std::optional<CommandLine> readCommandLine(int argc, const char* const* argv, const ProgramLanguage& language);
 
-// The arguments Qt has left, the program's name first; nothing where one is
-// not understood, which is then named on stderr.
-std::optional<CommandLine> readCommandLine(const QStringList& arguments, const ProgramLanguage& language);
+// --help or --version answered on stdout: the exit status; nothing where the
+// program is to start.
+std::optional<int> answerAtOnce(const CommandLine& line, const ProgramLanguage& language);

@@ -232,6 +232,13 @@ void Form1::toggleFullScreen()
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
+void Form1::comeForward(bool fullScreen)
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | (fullScreen ? Qt::WindowFullScreen : Qt::WindowNoState));
+    raise();
+    activateWindow();
+}
+
 // Beside the window, which goes on working while the help is read; asked
 // for again, the same help comes to the front.
 void Form1::showHelp()

@@ -34,6 +34,9 @@ public:
     // How the content is enlarged to fill the window now.
     const LayoutScale& layoutScale() const { return m_scale; }
 
+    // For a later start of the program: to the front, restored if minimised, full screen if asked.
+    void comeForward(bool fullScreen);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

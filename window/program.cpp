@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "form1.h"
 #include "program_language.h"
+#include "single_instance.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -28,8 +29,13 @@ void keepQtSettingsIn(const QString& folder)
 int runProgram(int argc, char** argv, const std::function<void(QApplication&, Form1&)>& whenShown)
 {
     const ProgramLanguage language = ProgramLanguage::fromDesktop();
-    if (const std::optional<int> answered = answerBeforeStart(argc, argv, language))
+    const std::optional<CommandLine> line = readCommandLine(argc, argv, language);
+    if (!line)
+        return kUsageExitCode;
+    if (const std::optional<int> answered = answerAtOnce(*line, language))
         return *answered;
+    // The launcher's token for the focus, before Qt's Wayland platform takes it.
+    const WindowRequest request{line->fullScreen, qgetenv("XDG_ACTIVATION_TOKEN")};
     StartupGuard guard(language);
     QApplication app(argc, argv);
     language.install(app);
@@ -44,14 +50,20 @@ int runProgram(int argc, char** argv, const std::function<void(QApplication&, Fo
         return 1;
     }
     guard.release();
-    const std::optional<CommandLine> line = readCommandLine(QCoreApplication::arguments(), language);
-    if (!line)
-        return kUsageExitCode;
+
+    // One window per display: a later start brings the running one forward
+    // and ends.
+    const DisplayClaim claim
+        = claimDisplay(instanceSocketPath(QGuiApplication::platformName(), line->xDisplay), request);
+    if (claim.handedOver)
+        return 0;
 
     QGuiApplication::setDesktopFileName(QStringLiteral(FOURIER_APP_ID));
     const QTemporaryDir qtSettings;
     keepQtSettingsIn(qtSettings.path());
     Form1 form;
+    if (claim.server)
+        QObject::connect(claim.server.get(), &InstanceServer::windowWanted, &form, &Form1::comeForward);
     if (line->fullScreen)
         form.showFullScreen();
     else

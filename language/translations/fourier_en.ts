@@ -21,7 +21,11 @@ Shows how odd sine harmonics add up to a triangle wave.
     </message>
     <message>
         <source>unbekanntes Argument „%1“; %2 zeigt, welche es gibt.</source>
-        <translation>unknown argument &quot;%1&quot;; %2 shows which there are.</translation>
+        <translation>unknown argument &quot;%1&quot;; %2 lists the valid arguments.</translation>
+    </message>
+    <message>
+        <source>das Argument „%1“ braucht einen Wert.</source>
+        <translation>the argument &quot;%1&quot; needs a value.</translation>
     </message>
 </context>
 <context>
