@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program alone and makes its Debian
-# package, fourier-synthese_<version>_<arch>.deb in build-program/.
+# Installs what is missing and makes the program's Debian package with
+# dpkg-buildpackage (debian/rules: debhelper, CMake, the program alone), in a
+# copy of the working tree, so that the build leaves the tree as it was.
+# Prints the package's path: fourier-synthese_<version>_<arch>.deb in
+# build-program/, or in the folder given.
+#   package.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+out=${1:-build-program}
 scripts/install-deps.sh build package
-scripts/build-program.sh
-cpack --config build-program/CPackConfig.cmake -B build-program >build-program/cpack.log 2>&1 || {
-  cat build-program/cpack.log >&2
+mkdir -p "$out"
+out=$(realpath "$out")
+# dpkg-buildpackage writes the package beside the tree it builds.
+work=$out/package
+tree=$work/$(dpkg-parsechangelog -S Source)
+rm -rf "$work"
+mkdir -p "$tree"
+git ls-files -z --cached --others --exclude-standard | tar -c --null -T - -f - 2>/dev/null | tar -x -C "$tree"
+(cd "$tree" && dpkg-buildpackage -b --no-sign) >"$out/package.log" 2>&1 || {
+  cat "$out/package.log" >&2
+  echo "The package could not be made; the output is above and in $out/package.log." >&2
   exit 1
 }
-sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' build-program/cpack.log
+deb=$(cd "$tree" && dpkg-parsechangelog -S Source)_$(cd "$tree" && dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).deb
+mv "$work/$deb" "$out/$deb"
+rm -rf "$work"
+echo "$out/$deb"
