@@ -12,6 +12,7 @@ failures=0
 
 mapfile -t build < <("$script" --list build)
 missing="${build[0]} ${build[2]}"
+packages=$("$script" --list build run recommended package test debian13)
 
 bin=$scratch/bin
 mkdir "$bin"
@@ -22,11 +23,17 @@ cat >"$bin/id" <<'STANDIN'
 #!/usr/bin/env bash
 echo "$FAKE_UID"
 STANDIN
-# Every package asked for is installed except those in FAKE_MISSING.
+# Every package of the lists is installed except those in FAKE_MISSING;
+# debhelper, where installed, provides debhelper-compat, as Debian's does.
 cat >"$bin/dpkg-query" <<'STANDIN'
 #!/usr/bin/env bash
-for p in "${@:3}"; do
-  [[ " $FAKE_MISSING " == *" $p "* ]] || echo "installed $p"
+for p in $FAKE_PACKAGES debhelper; do
+  [[ " $FAKE_MISSING " == *" $p "* ]] && continue
+  case $p in
+    debhelper-compat) ;;
+    debhelper) echo "installed debhelper debhelper-compat (= 13), dh-sequence-dwz" ;;
+    *) echo "installed $p " ;;
+  esac
 done
 STANDIN
 cat >"$bin/apt-get" <<'STANDIN'
@@ -49,6 +56,8 @@ chmod +x "$bin/id" "$bin/dpkg-query" "$bin/apt-get" "$bin/sudo-standin"
 # name | uid | sudo (none, works, password) | missing | exit status | apt-get calls expected
 cases=(
   "nothing missing|1000|none||0|"
+  "debhelper-compat provided by debhelper|1000|none|debhelper-compat|0|"
+  "debhelper missing|0|none|debhelper|0|noninteractive apt-get install -y -q --no-install-recommends debhelper-compat"
   "root installs|0|none|$missing|0|noninteractive apt-get install -y -q --no-install-recommends $missing"
   "sudo installs|1000|works|$missing|0|sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing"
   "no sudo|1000|none|$missing|1|"
@@ -60,7 +69,7 @@ for case in "${cases[@]}"; do
   [ "$sudo" = none ] || ln -s sudo-standin "$bin/sudo"
   status=0
   out=$(PATH=$bin FAKE_UID=$uid FAKE_SUDO=$sudo FAKE_MISSING=$fake_missing FAKE_LOG=$scratch/log \
-    "$script" build </dev/null 2>&1) || status=$?
+    FAKE_PACKAGES=$packages "$script" build package </dev/null 2>&1) || status=$?
   problems=()
   [ "$status" = "$want_status" ] || problems+=("exit status $status, expected $want_status")
   if [ -n "$want_install" ]; then
