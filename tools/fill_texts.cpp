@@ -73,7 +73,8 @@ const PerLanguage kDesktop{QRegularExpression(QStringLiteral("^([A-Za-z0-9-]+)=%
 
 const PerLanguage kAppStream{QRegularExpression(QStringLiteral("^(\\s*)<([a-z_]+)([^>]*)>%([a-z-]+)%</\\2>$")),
     [](const QRegularExpressionMatch& m, const Language& language) {
-        const QString lang = language.code.isEmpty() ? QString() : QStringLiteral(" xml:lang=\"%1\"").arg(language.code);
+        const QString lang
+            = language.code.isEmpty() ? QString() : QStringLiteral(" xml:lang=\"%1\"").arg(language.code);
         return m.captured(1) + u'<' + m.captured(2) + m.captured(3) + lang + u'>'
             + language.texts.at(m.captured(4)).toHtmlEscaped() + QStringLiteral("</") + m.captured(2) + u'>';
     }};
@@ -127,8 +128,8 @@ int main(int argc, char** argv)
     const Language& source = *std::find_if(languages.begin(), languages.end(),
         [](const Language& l) { return l.code == QLocale::languageToCode(kSourceLanguage); });
     const PerLanguage* perLanguage = format == QLatin1String("desktop") ? &kDesktop
-        : format == QLatin1String("appstream")                           ? &kAppStream
-                                                                         : nullptr;
+        : format == QLatin1String("appstream")                          ? &kAppStream
+                                                                        : nullptr;
     if (perLanguage == nullptr && format != QLatin1String("substvars") && format != QLatin1String("manual"))
         return fail(QStringLiteral("unknown format ") + format);
 
@@ -141,8 +142,8 @@ int main(int argc, char** argv)
         } else if (perLanguage != nullptr) {
             const QRegularExpressionMatch m = perLanguage->line.match(line);
             if (!m.hasMatch())
-                return fail(QStringLiteral("%1: a text stands where no language can be given: %2")
-                                .arg(input.fileName(), line));
+                return fail(
+                    QStringLiteral("%1: a text stands where no language can be given: %2").arg(input.fileName(), line));
             for (const Language& language : languages)
                 out.append(perLanguage->write(m, language));
         } else if (format == QLatin1String("substvars")) {
@@ -155,8 +156,8 @@ int main(int argc, char** argv)
     }
 
     QFile output(QString::fromLocal8Bit(argv[3]));
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || output.write(out.join(u'\n').toUtf8()) < 0 || !output.flush())
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) || output.write(out.join(u'\n').toUtf8()) < 0
+        || !output.flush())
         return fail(output.fileName() + QStringLiteral(": ") + output.errorString());
     return 0;
 }
