@@ -13,7 +13,8 @@ mkdir -p "$out"
 out=$(realpath "$out")
 # dpkg-buildpackage writes the package beside the tree it builds.
 work=$out/package
-tree=$work/$(dpkg-parsechangelog -S Source)
+source=$(dpkg-parsechangelog -S Source)
+tree=$work/$source
 rm -rf "$work"
 mkdir -p "$tree"
 git ls-files -z --cached --others --exclude-standard | tar -c --null -T - -f - 2>/dev/null | tar -x -C "$tree"
@@ -22,7 +23,7 @@ git ls-files -z --cached --others --exclude-standard | tar -c --null -T - -f - 2
   echo "The package could not be made; the output is above and in $out/package.log." >&2
   exit 1
 }
-deb=$(cd "$tree" && dpkg-parsechangelog -S Source)_$(cd "$tree" && dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).deb
+deb=${source}_$(dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).deb
 mv "$work/$deb" "$out/$deb"
 rm -rf "$work"
 echo "$out/$deb"
