@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -27,6 +28,7 @@ constexpr QLocale::Language kDefaultLanguage = QLocale::English;
 constexpr QLocale::Language kSourceLanguage = QLocale::German;
 
 struct Language {
+    QLocale::Language language;
     QString code; // empty for the default
     std::map<QString, QString> texts;
 };
@@ -34,7 +36,7 @@ struct Language {
 Language inLanguage(QLocale::Language language)
 {
     const ProgramLanguage speaking(language);
-    Language result;
+    Language result{language, {}, {}};
     if (language != kDefaultLanguage)
         result.code = QLocale::languageToCode(language);
     for (const ProgramTexts::Text& text : ProgramTexts::all())
@@ -91,7 +93,7 @@ std::optional<QString> unknownKey(const QString& line, const Language& language)
 }
 
 // Every text in one language, written as `written` has it.
-QString inOne(QString line, const Language& language, const std::function<QString(QString)>& written)
+QString inOne(const QString& line, const Language& language, QString (*written)(QString))
 {
     QString out;
     qsizetype from = 0;
@@ -101,6 +103,24 @@ QString inOne(QString line, const Language& language, const std::function<QStrin
     }
     return out + line.mid(from);
 }
+
+struct Format {
+    const char* name;
+    // A line per language, or else every text in the one language below.
+    const PerLanguage* perLanguage;
+    QLocale::Language language;
+    QString (*written)(QString);
+};
+
+const Format kFormats[] = {
+    {"desktop", &kDesktop, {}, nullptr},
+    {"appstream", &kAppStream, {}, nullptr},
+    // The package's description is English; dpkg's substitution variables are one line each.
+    {"substvars", nullptr, QLocale::English,
+        [](QString text) { return text.replace(u'\n', QStringLiteral("${Newline}")); }},
+    // The manual page quotes the window's own words.
+    {"manual", nullptr, kSourceLanguage, [](QString text) { return text; }},
+};
 
 int fail(const QString& message)
 {
@@ -116,7 +136,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: fill_texts desktop|appstream|substvars|manual TEMPLATE OUTPUT\n");
         return 2;
     }
-    const QString format = QString::fromLocal8Bit(argv[1]);
+    const auto format = std::find_if(std::begin(kFormats), std::end(kFormats),
+        [name = QString::fromLocal8Bit(argv[1])](const Format& f) { return name == QLatin1String(f.name); });
+    if (format == std::end(kFormats))
+        return fail(QStringLiteral("no format %1").arg(QString::fromLocal8Bit(argv[1])));
     QFile input(QString::fromLocal8Bit(argv[2]));
     if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(input.fileName() + QStringLiteral(": ") + input.errorString());
@@ -125,13 +148,8 @@ int main(int argc, char** argv)
     if (!ProgramLanguage::spoken().contains(kDefaultLanguage))
         return fail(QStringLiteral("the program has no English translation for the texts without a language"));
     const QList<Language> languages = allLanguages();
-    const Language& source = *std::find_if(languages.begin(), languages.end(),
-        [](const Language& l) { return l.code == QLocale::languageToCode(kSourceLanguage); });
-    const PerLanguage* perLanguage = format == QLatin1String("desktop") ? &kDesktop
-        : format == QLatin1String("appstream")                          ? &kAppStream
-                                                                        : nullptr;
-    if (perLanguage == nullptr && format != QLatin1String("substvars") && format != QLatin1String("manual"))
-        return fail(QStringLiteral("unknown format ") + format);
+    const auto one = std::find_if(
+        languages.begin(), languages.end(), [&](const Language& l) { return l.language == format->language; });
 
     QStringList out;
     for (const QString& line : lines) {
@@ -139,19 +157,15 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("%1: no text %2").arg(input.fileName(), *key));
         if (!kPlaceholder.match(line).hasMatch()) {
             out.append(line);
-        } else if (perLanguage != nullptr) {
-            const QRegularExpressionMatch m = perLanguage->line.match(line);
+        } else if (format->perLanguage == nullptr) {
+            out.append(inOne(line, *one, format->written));
+        } else {
+            const QRegularExpressionMatch m = format->perLanguage->line.match(line);
             if (!m.hasMatch())
                 return fail(
                     QStringLiteral("%1: a text stands where no language can be given: %2").arg(input.fileName(), line));
             for (const Language& language : languages)
-                out.append(perLanguage->write(m, language));
-        } else if (format == QLatin1String("substvars")) {
-            // dpkg's substitution variables are one line each.
-            out.append(inOne(line, languages.front(),
-                [](QString text) { return text.replace(u'\n', QStringLiteral("${Newline}")); }));
-        } else {
-            out.append(inOne(line, source, [](const QString& text) { return text; }));
+                out.append(format->perLanguage->write(m, language));
         }
     }
 
