@@ -150,6 +150,8 @@ int main(int argc, char** argv)
     const QList<Language> languages = allLanguages();
     const auto one = std::find_if(
         languages.begin(), languages.end(), [&](const Language& l) { return l.language == format->language; });
+    if (format->perLanguage == nullptr && one == languages.end())
+        return fail(QStringLiteral("the program does not speak %1").arg(QLocale::languageToString(format->language)));
 
     QStringList out;
     for (const QString& line : lines) {
