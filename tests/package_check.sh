@@ -35,8 +35,8 @@ done
 [ "$(field Homepage)" = https://github.com/fourier-werkstatt/fourier-synthese ] || fail "Homepage: $(field Homepage)"
 summary="Shows how odd sine harmonics add up to a triangle wave"
 [ "$(field Description | head -n 1)" = "$summary" ] || fail "Description: $(field Description)"
-[ "$(field Description | sed -n '2p;$p')" = "A classroom demonstration of Fourier synthesis, for teachers and their
-where the desktop prefers it." ] || fail "the description's lines: $(field Description)"
+[ "$(field Description | sed -n '2p;$p')" = " A classroom demonstration of Fourier synthesis, for teachers and their
+ where the desktop prefers it." ] || fail "the description's lines: $(field Description)"
 # Found from the binary's libraries, and named by the project.
 for p in libc6 libqt6widgets6 $("$here/../scripts/install-deps.sh" --list run); do
   names Depends | grep -qx "$p" || fail "Depends lacks $p: $(field Depends)"
