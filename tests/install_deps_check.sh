@@ -90,4 +90,37 @@ for case in "${cases[@]}"; do
     failures=$((failures + 1))
   fi
 done
+# The lists as debian/control gives them: a control file of the script's
+# own beside a copy of it, with comments, versions, alternatives (the first
+# counts), architectures, build profiles and substitution variables.
+mkdir -p "$scratch/tree/scripts" "$scratch/tree/debian"
+cp "$script" "$scratch/tree/scripts/"
+cat >"$scratch/tree/debian/control" <<'CONTROL'
+Source: example
+# A comment: nothing-here,
+Build-Depends: debhelper-compat (= 13), cmake (>= 3.25),
+ libfoo-dev [amd64] | libfoo2-dev,
+# another: comment,
+ pkg-config <!nocheck>,
+Build-Depends-Indep: not-this
+Maintainer: Someone <someone@example.org>
+
+Package: example
+Depends: ${shlibs:Depends}, fonts-x,
+ qt-y (>= 6),
+ ${misc:Depends}
+Pre-Depends: not-this-either
+Recommends: z-wayland
+Description: example
+CONTROL
+for want in "build|cmake libfoo-dev pkg-config" "package|debhelper-compat" "run|fonts-x qt-y" "recommended|z-wayland"; do
+  IFS='|' read -r purpose packages <<<"$want"
+  got=$("$scratch/tree/scripts/install-deps.sh" --list "$purpose" | tr '\n' ' ')
+  if [ "$got" = "$packages " ]; then
+    echo "PASS $purpose from debian/control"
+  else
+    echo "FAIL $purpose from debian/control: $got, expected $packages"
+    failures=$((failures + 1))
+  fi
+done
 [ "$failures" -eq 0 ]
