@@ -3,7 +3,7 @@
 # dpkg-buildpackage (debian/rules: debhelper, CMake, the program alone), in a
 # copy of the working tree, so that the build leaves the tree as it was.
 # Prints the package's path: fourier-synthese_<version>_<arch>.deb in
-# build-program/, or in the folder given.
+# build-program/, or in the folder given (one named build… if in the tree).
 #   package.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +17,8 @@ source=$(dpkg-parsechangelog -S Source)
 tree=$work/$source
 rm -rf "$work"
 mkdir -p "$tree"
-git ls-files -z --cached --others --exclude-standard | tar -c --null -T - -f - 2>/dev/null | tar -x -C "$tree"
+# The working tree without the repository and the builds (this one's too).
+tar -c --exclude-vcs --exclude='./build*' -f - . | tar -x -C "$tree"
 (cd "$tree" && dpkg-buildpackage -b --no-sign) >"$out/package.log" 2>&1 || {
   cat "$out/package.log" >&2
   echo "The package could not be made; the output is above and in $out/package.log." >&2
