@@ -36,6 +36,9 @@ package=()
 for p in "${build_depends[@]}"; do
   if [ "$p" = debhelper-compat ]; then package+=("$p"); else build+=("$p"); fi
 done
+# dpkg-buildpackage also wants what every Debian package may build with,
+# which Build-Depends never names.
+package+=(build-essential)
 mapfile -t run < <(relation Depends)
 mapfile -t recommended < <(relation Recommends)
 # To run the tests.

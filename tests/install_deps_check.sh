@@ -57,7 +57,7 @@ chmod +x "$bin/id" "$bin/dpkg-query" "$bin/apt-get" "$bin/sudo-standin"
 cases=(
   "nothing missing|1000|none||0|"
   "debhelper-compat provided by debhelper|1000|none|debhelper-compat|0|"
-  "debhelper missing|0|none|debhelper|0|noninteractive apt-get install -y -q --no-install-recommends debhelper-compat"
+  "debhelper missing|0|none|debhelper build-essential|0|noninteractive apt-get install -y -q --no-install-recommends debhelper-compat build-essential"
   "root installs|0|none|$missing|0|noninteractive apt-get install -y -q --no-install-recommends $missing"
   "sudo installs|1000|works|$missing|0|sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing"
   "no sudo|1000|none|$missing|1|"
@@ -113,7 +113,7 @@ Pre-Depends: not-this-either
 Recommends: z-wayland
 Description: example
 CONTROL
-for want in "build|cmake libfoo-dev pkg-config" "package|debhelper-compat" "run|fonts-x qt-y" "recommended|z-wayland"; do
+for want in "build|cmake libfoo-dev pkg-config" "package|debhelper-compat build-essential" "run|fonts-x qt-y" "recommended|z-wayland"; do
   IFS='|' read -r purpose packages <<<"$want"
   got=$("$scratch/tree/scripts/install-deps.sh" --list "$purpose" | tr '\n' ' ')
   if [ "$got" = "$packages " ]; then
