@@ -34,4 +34,6 @@ function(fourier_add_module target)
     LIBRARY_OUTPUT_DIRECTORY "${FOURIER_MODULE_BUILD_DIR}")
   target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
   install(TARGETS ${target} LIBRARY DESTINATION ${FOURIER_MODULE_INSTALL_DIR})
+  # Part of the program, as its texts are (language/).
+  set_property(GLOBAL APPEND PROPERTY FOURIER_MODULES ${target})
 endfunction()

@@ -5,15 +5,42 @@
 # should run. With --list it prints the packages of the given purposes.
 set -euo pipefail
 
-# To build the program (its sound module builds against libpulse).
-build=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libpulse-dev)
-# To run it, beyond the libraries it links (its package depends on these).
-# Qt's own translations, so that its dialogs speak the program's language.
-run=(fonts-liberation2 qt6-translations-l10n)
-# Used where present: a native window on Wayland desktops (its package recommends these).
-recommended=(qt6-wayland)
-# To make the Debian package.
-package=(dpkg-dev file)
+# The package's relations in debian/control: its Build-Depends to build the
+# program (less debhelper, which only the package needs), its Depends beyond
+# the libraries it links to run it, its Recommends where present.
+control=${BASH_SOURCE[0]%/*}/../debian/control
+relation() { # FIELD: the package named first in each of its relations
+  local line value= inside=false relations r name
+  while IFS= read -r line; do
+    case $line in
+      '#'*) continue ;;
+      [![:space:]]*)
+        inside=false
+        if [[ $line == "$1:"* ]]; then
+          inside=true
+          line=${line#*:}
+        fi
+        ;;
+    esac
+    if $inside; then value+=" $line"; fi
+  done <"$control"
+  IFS=, read -ra relations <<<"$value"
+  for r in "${relations[@]}"; do
+    read -r name _ <<<"${r%%[|[(<]*}"
+    [[ -z $name || $name == '${'* ]] || echo "$name"
+  done
+}
+mapfile -t build_depends < <(relation Build-Depends)
+build=()
+package=()
+for p in "${build_depends[@]}"; do
+  if [ "$p" = debhelper-compat ]; then package+=("$p"); else build+=("$p"); fi
+done
+# dpkg-buildpackage also wants what every Debian package may build with,
+# which Build-Depends never names.
+package+=(build-essential)
+mapfile -t run < <(relation Depends)
+mapfile -t recommended < <(relation Recommends)
 # To run the tests.
 test=(
   git fonts-dejavu-core fontconfig libbenchmark-dev hyperfine
@@ -60,10 +87,18 @@ if $list; then
   exit 0
 fi
 
+# Installed: a package of the name, or one that provides it (debhelper
+# provides debhelper-compat).
 declare -A installed=()
-while read -r status name; do
-  [ "$status" = installed ] && installed[$name]=1
-done < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null || true)
+while read -r status name provides; do
+  [ "$status" = installed ] || continue
+  installed[$name]=1
+  IFS=, read -ra provided <<<"$provides"
+  for p in "${provided[@]}"; do
+    read -r p _ <<<"$p"
+    installed[$p]=1
+  done
+done < <(dpkg-query -W -f='${db:Status-Status} ${Package} ${Provides}\n' 2>/dev/null || true)
 missing=()
 for p in "${wanted[@]}"; do
   [ -n "${installed[$p]-}" ] || missing+=("$p")

@@ -12,7 +12,16 @@ cd "$(dirname "$0")/.."
 deb=${1-}
 [ -z "$deb" ] || deb=$(realpath "$deb")
 root=${FOURIER_DEBIAN13:-/var/tmp/fourier-synthese-debian13}
-mirror=http://deb.debian.org/debian
+# The archive and any proxy this machine's apt uses (a school's own mirror or
+# proxy): the Debian 13 system is made from them and keeps using them.
+. /etc/os-release
+mirror=$(apt-get indextargets --format '$(REPO_URI)' "Release: $VERSION_CODENAME" 'Identifier: Packages' | head -n 1)
+if [ -z "$mirror" ]; then
+  echo "This machine's apt names no archive for Debian $VERSION_CODENAME to take Debian 13 from." >&2
+  exit 1
+fi
+proxy=
+eval "$(apt-config shell proxy Acquire::http::Proxy)"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "Making and entering a Debian 13 system takes root; please run $0 as root." >&2
@@ -23,13 +32,18 @@ scripts/install-deps.sh debian13
 if [ ! -x "$root/usr/bin/apt-get" ]; then
   echo "Making a Debian 13 system in $root"
   rm -rf "$root"
-  debootstrap --variant=minbase trixie "$root" "$mirror" >/var/tmp/debootstrap.log 2>&1 || {
+  http_proxy=$proxy debootstrap --variant=minbase trixie "$root" "$mirror" >/var/tmp/debootstrap.log 2>&1 || {
     tail -n 20 /var/tmp/debootstrap.log >&2
     echo "debootstrap could not make a Debian 13 system (its log: /var/tmp/debootstrap.log)." >&2
     exit 1
   }
 fi
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+if [ -n "$proxy" ]; then
+  echo "Acquire::http::Proxy \"$proxy\";" >"$root/etc/apt/apt.conf.d/01proxy"
+else
+  rm -f "$root/etc/apt/apt.conf.d/01proxy"
+fi
 
 mounted=()
 unmount() {

@@ -10,4 +10,4 @@ modules=("$@") # each relative to the program's folder
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-"$(dirname "$0")/tree_check.sh" "$prefix" "$name" "$id" "${modules[@]}"
+"$(dirname "$0")/tree_check.sh" install "$prefix" "$name" "$id" "${modules[@]}"

@@ -12,6 +12,7 @@ failures=0
 
 mapfile -t build < <("$script" --list build)
 missing="${build[0]} ${build[2]}"
+packages=$("$script" --list build run recommended package test debian13)
 
 bin=$scratch/bin
 mkdir "$bin"
@@ -22,11 +23,17 @@ cat >"$bin/id" <<'STANDIN'
 #!/usr/bin/env bash
 echo "$FAKE_UID"
 STANDIN
-# Every package asked for is installed except those in FAKE_MISSING.
+# Every package of the lists is installed except those in FAKE_MISSING;
+# debhelper, where installed, provides debhelper-compat, as Debian's does.
 cat >"$bin/dpkg-query" <<'STANDIN'
 #!/usr/bin/env bash
-for p in "${@:3}"; do
-  [[ " $FAKE_MISSING " == *" $p "* ]] || echo "installed $p"
+for p in $FAKE_PACKAGES debhelper; do
+  [[ " $FAKE_MISSING " == *" $p "* ]] && continue
+  case $p in
+    debhelper-compat) ;;
+    debhelper) echo "installed debhelper debhelper-compat (= 13), dh-sequence-dwz" ;;
+    *) echo "installed $p " ;;
+  esac
 done
 STANDIN
 cat >"$bin/apt-get" <<'STANDIN'
@@ -49,6 +56,8 @@ chmod +x "$bin/id" "$bin/dpkg-query" "$bin/apt-get" "$bin/sudo-standin"
 # name | uid | sudo (none, works, password) | missing | exit status | apt-get calls expected
 cases=(
   "nothing missing|1000|none||0|"
+  "debhelper-compat provided by debhelper|1000|none|debhelper-compat|0|"
+  "debhelper missing|0|none|debhelper build-essential|0|noninteractive apt-get install -y -q --no-install-recommends debhelper-compat build-essential"
   "root installs|0|none|$missing|0|noninteractive apt-get install -y -q --no-install-recommends $missing"
   "sudo installs|1000|works|$missing|0|sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing"
   "no sudo|1000|none|$missing|1|"
@@ -60,7 +69,7 @@ for case in "${cases[@]}"; do
   [ "$sudo" = none ] || ln -s sudo-standin "$bin/sudo"
   status=0
   out=$(PATH=$bin FAKE_UID=$uid FAKE_SUDO=$sudo FAKE_MISSING=$fake_missing FAKE_LOG=$scratch/log \
-    "$script" build </dev/null 2>&1) || status=$?
+    FAKE_PACKAGES=$packages "$script" build package </dev/null 2>&1) || status=$?
   problems=()
   [ "$status" = "$want_status" ] || problems+=("exit status $status, expected $want_status")
   if [ -n "$want_install" ]; then
@@ -78,6 +87,39 @@ for case in "${cases[@]}"; do
   else
     printf "FAIL $title: %s\n" "${problems[@]}"
     echo "$out"
+    failures=$((failures + 1))
+  fi
+done
+# The lists as debian/control gives them: a control file of the script's
+# own beside a copy of it, with comments, versions, alternatives (the first
+# counts), architectures, build profiles and substitution variables.
+mkdir -p "$scratch/tree/scripts" "$scratch/tree/debian"
+cp "$script" "$scratch/tree/scripts/"
+cat >"$scratch/tree/debian/control" <<'CONTROL'
+Source: example
+# A comment: nothing-here,
+Build-Depends: debhelper-compat (= 13), cmake (>= 3.25),
+ libfoo-dev [amd64] | libfoo2-dev,
+# another: comment,
+ pkg-config <!nocheck>,
+Build-Depends-Indep: not-this
+Maintainer: Someone <someone@example.org>
+
+Package: example
+Depends: ${shlibs:Depends}, fonts-x,
+ qt-y (>= 6),
+ ${misc:Depends}
+Pre-Depends: not-this-either
+Recommends: z-wayland
+Description: example
+CONTROL
+for want in "build|cmake libfoo-dev pkg-config" "package|debhelper-compat build-essential" "run|fonts-x qt-y" "recommended|z-wayland"; do
+  IFS='|' read -r purpose packages <<<"$want"
+  got=$("$scratch/tree/scripts/install-deps.sh" --list "$purpose" | tr '\n' ' ')
+  if [ "$got" = "$packages " ]; then
+    echo "PASS $purpose from debian/control"
+  else
+    echo "FAIL $purpose from debian/control: $got, expected $packages"
     failures=$((failures + 1))
   fi
 done

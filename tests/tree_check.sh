@@ -5,11 +5,16 @@
 # modules (sound, pictures) where the program looks for them (each given by
 # its path relative to the program's folder), with all their libraries,
 # which the program itself does not link.
+# The Debian package adds its copyright and changelog and compresses the
+# manual page and the changelog (debhelper does); an install with cmake
+# --install has neither, and the manual page as it is.
+#   tree_check.sh install|package PREFIX NAME ID MODULE...
 set -euo pipefail
-prefix=$1
-name=$2
-id=$3
-shift 3
+kind=$1
+prefix=$2
+name=$3
+id=$4
+shift 4
 modules=("$@")
 fail() {
   echo "FAIL: $*"
@@ -22,10 +27,12 @@ expected=(
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
-  "share/man/man1/$name.1.gz"
-  "share/doc/$name/copyright"
-  "share/doc/$name/changelog.gz"
 )
+case $kind in
+  install) expected+=("share/man/man1/$name.1") ;;
+  package) expected+=("share/man/man1/$name.1.gz" "share/doc/$name/copyright" "share/doc/$name/changelog.gz") ;;
+  *) fail "no such kind of tree: $kind" ;;
+esac
 for module in "${modules[@]}"; do
   expected+=("$(realpath -m --relative-to="$prefix" "$prefix/bin/$module")")
 done
@@ -45,8 +52,20 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $ou
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 grep -qx "Exec=$name" "$desktop" || fail "the desktop entry does not start $name"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+# Each text in English, the entry's default, and in German, from the translations.
+for line in "Comment=Shows how odd sine harmonics add up to a triangle wave" \
+  "Comment[de]=Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung überlagern" \
+  "GenericName[de]=Fourier-Synthese" "Name=Large view (projector)" "Name[de]=Großansicht (Beamer)"; do
+  grep -qxF "$line" "$desktop" || fail "the desktop entry lacks $line"
+done
 
-out=$(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" 2>&1) || fail "appstreamcli validate: $out"
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+for line in "  <name>Fourier's Theorem</name>" "  <name xml:lang=\"de\">Satz von Fourier</name>" \
+  "      <caption xml:lang=\"de\">Das Fenster nach „Darstellen“ mit „15 Terme“</caption>" \
+  "    <p>A classroom demonstration of Fourier synthesis, for teachers and their"; do
+  grep -qxF "$line" "$metainfo" || fail "the AppStream file lacks $line"
+done
 for module in "${modules[@]}"; do
   ldd "$prefix/bin/$module" | grep 'not found' && fail "the module $module lacks libraries"
 done

@@ -10,6 +10,7 @@
 #include "plot_box.h"
 #include "plot_menus.h"
 #include "program_icon.h"
+#include "program_texts.h"
 #include "scaled_style.h"
 #include "shown_run.h"
 
@@ -29,9 +30,6 @@
 
 namespace {
 
-// The program's name, as the desktop entry has it, then the credit.
-constexpr const char* kTitle = QT_TRANSLATE_NOOP("Form1", "Satz von Fourier");
-static_assert(std::string_view(kTitle) == FOURIER_TITLE, "the title is the program's name");
 // The credit is a name: it stays as it is in every language.
 const char* const kCredit = "    © Fourier-Werkstatt";
 
@@ -45,7 +43,8 @@ QString translatedCaption(const char* caption)
 Form1::Form1(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(tr(kTitle) + QString::fromUtf8(kCredit));
+    // The program's name, as the desktop entry has it, then the credit.
+    setWindowTitle(ProgramTexts::title() + QString::fromUtf8(kCredit));
     setWindowIcon(programIcon());
     setFont(windowFont());
     setGeometry(pixelRect(kClientLeftTwips, kClientTopTwips, kClientWidthTwips, kClientHeightTwips));

@@ -234,10 +234,6 @@ Shows how odd sine harmonics add up to a triangle wave.
 <context>
     <name>Form1</name>
     <message>
-        <source>Satz von Fourier</source>
-        <translation>Fourier&apos;s Theorem</translation>
-    </message>
-    <message>
         <source>Die Schwingungen</source>
         <translation>The harmonics</translation>
     </message>
@@ -423,6 +419,53 @@ Shows how odd sine harmonics add up to a triangle wave.
     <message>
         <source>Ton speichern unter …</source>
         <translation>Save Sound As…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>Satz von Fourier</source>
+        <translation>Fourier&apos;s Theorem</translation>
+    </message>
+    <message>
+        <source>Fourier-Synthese</source>
+        <extracomment>What the program is, for the desktop&apos;s menu.</extracomment>
+        <translation>Fourier synthesis demonstration</translation>
+    </message>
+    <message>
+        <source>Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung überlagern</source>
+        <extracomment>The desktop&apos;s comment, the software centre&apos;s summary and the package&apos;s: one sentence, no full stop.</extracomment>
+        <translation>Shows how odd sine harmonics add up to a triangle wave</translation>
+    </message>
+    <message>
+        <source>Fourier;Synthese;Oberschwingung;Sinus;Dreieckschwingung;Schwingung;Physik;</source>
+        <extracomment>Words the desktop&apos;s menu finds the program by, each followed by a semicolon.</extracomment>
+        <translation>Fourier;synthesis;harmonics;sine;triangle wave;oscillation;physics;</translation>
+    </message>
+    <message>
+        <source>Großansicht (Beamer)</source>
+        <extracomment>The desktop entry&apos;s action that opens the window full screen, for a projector.</extracomment>
+        <translation>Large view (projector)</translation>
+    </message>
+    <message>
+        <source>Eine Demonstration der Fourier-Synthese für den Unterricht, für Lehrkräfte
+und ihre Schülerinnen und Schüler. Wählen Sie, wie viele Terme der Reihe
+addiert werden (1, 2, 3, 4, 5, 15 oder 30), und drücken Sie „Darstellen“:
+Das obere Bild zeigt die ungeraden Sinus-Oberschwingungen einzeln, das
+untere ihre Summe, die mit jedem weiteren Term einer Dreieckschwingung
+näher kommt.</source>
+        <extracomment>The software centre&apos;s and the package&apos;s description, in lines of at most 79 characters.</extracomment>
+        <translation>A classroom demonstration of Fourier synthesis, for teachers and their
+pupils. Choose how many terms of the series to add up (1, 2, 3, 4, 5, 15
+or 30) and press “Darstellen”: the upper picture shows the odd sine
+harmonics one by one, the lower picture their sum, which comes ever closer
+to a triangle wave as terms are added. The window speaks German, or English
+where the desktop prefers it.</translation>
+    </message>
+    <message>
+        <source>Das Fenster nach „Darstellen“ mit „15 Terme“</source>
+        <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
+        <translation>The window after “Darstellen” with “15 Terme”</translation>
     </message>
 </context>
 <context>
