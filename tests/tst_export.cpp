@@ -1012,6 +1012,8 @@ private slots:
         QTest::newRow("fr_FR.UTF-8, which it does not speak") << QStringList{"LANG=fr_FR.UTF-8"} << false;
         QTest::newRow("C") << QStringList{"LC_ALL=C"} << false;
         QTest::newRow("LANGUAGE=en, LANG=de_DE.UTF-8") << QStringList{"LANGUAGE=en", "LANG=de_DE.UTF-8"} << true;
+        QTest::newRow("LANGUAGE=de, LANG=en_US.UTF-8") << QStringList{"LANGUAGE=de", "LANG=en_US.UTF-8"} << false;
+        QTest::newRow("LANGUAGE=fr, LANG=fr_FR.UTF-8") << QStringList{"LANGUAGE=fr", "LANG=fr_FR.UTF-8"} << false;
     }
 
     // Whatever the system's locale, saving speaks the program's language
