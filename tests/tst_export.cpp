@@ -312,6 +312,39 @@ double axisWidth(const QImage& image)
     return widths[widths.size() / 2];
 }
 
+// How many of the rows of the pictures in `image` repeat the row above
+// them, a share: an image of pixels blown up repeats most of its rows.
+double repeatedRows(const QImage& image)
+{
+    int rows = 0;
+    int repeated = 0;
+    for (const QRect& picture : framedPictures(image)) {
+        for (int y = picture.top() + 1; y <= picture.bottom(); ++y) {
+            ++rows;
+            repeated += image.copy(picture.left(), y, picture.width(), 1)
+                == image.copy(picture.left(), y - 1, picture.width(), 1);
+        }
+    }
+    return rows == 0 ? 1 : double(repeated) / rows;
+}
+
+// How far two images of one size differ, on average over the pixels'
+// colour channels (0 to 255).
+double meanDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
 // The size the file dialog's probe looks for: 34.88 KiB.
 constexpr qint64 kProbedBytes = 35717;
 const char* const kProbe = "--probe";
@@ -600,6 +633,15 @@ private slots:
         QCOMPARE(printed.pixel(2, 2), kWhite);
         const double width = axisWidth(printed);
         QVERIFY2(std::abs(width - 3.125) < 0.25, qPrintable(QString("the axis is %1 dots wide").arg(width)));
+        // Drawn anew, not the screen's pixels blown up (which repeat 57 to 78 % of the rows).
+        const double repeated = repeatedRows(printed);
+        QVERIFY2(repeated < 0.45, qPrintable(QString("%1 % of the rows repeat the one above").arg(repeated * 100)));
+        if (PictureFormat(format) != PictureFormat::Jpeg)
+            return;
+        // At a high quality its colours stray from the lossless PNG's by less
+        // than at the usual one (75: 0.47 on average).
+        const double strayed = meanDifference(printed, QImage::fromData(pictureBytes(sheet, PictureFormat::Png)));
+        QVERIFY2(strayed < 0.35, qPrintable(QString("the colours stray by %1 on average").arg(strayed)));
     }
 
     void savedFilesShowThePictures_data()
