@@ -64,8 +64,8 @@ SheetLayout layOut(const Sheet& sheet)
 
     qreal width = 0;
     for (const Sheet::Panel& panel : sheet.panels) {
-        width = std::max({width, panel.pixels.deviceIndependentSize().width(),
-            metrics.horizontalAdvance(panel.heading), metrics.horizontalAdvance(panel.caption)});
+        width = std::max({width, panel.pixels.deviceIndependentSize().width(), metrics.horizontalAdvance(panel.heading),
+            metrics.horizontalAdvance(panel.caption)});
     }
     SheetLayout layout;
     qreal y = kMargin;

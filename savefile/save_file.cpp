@@ -202,9 +202,8 @@ std::optional<SaveChoice> chooseSaveFile(QWidget* parent, SaveSession& session, 
         session.rememberType(types[named->type]);
         choice = *named;
         const QString suffix = QFileInfo(named->path).suffix();
-        const auto typed = std::find_if(types.begin(), types.end(), [&suffix](const FileType& type) {
-            return suffixesOf(type).contains(suffix, Qt::CaseInsensitive);
-        });
+        const auto typed = std::find_if(types.begin(), types.end(),
+            [&suffix](const FileType& type) { return suffixesOf(type).contains(suffix, Qt::CaseInsensitive); });
         if (typed != types.end()) {
             choice.type = std::size_t(typed - types.begin());
             return choice;
@@ -233,15 +232,15 @@ bool saveFile(QWidget* parent, const QString& path, const QByteArray& bytes)
 
 QString saveFailureMessage(const QString& path, SaveFailure failure)
 {
-    const auto cause = std::find_if(
-        kCauses.begin(), kCauses.end(), [&failure](const Cause& c) { return c.error == failure.error; });
+    const auto cause
+        = std::find_if(kCauses.begin(), kCauses.end(), [&failure](const Cause& c) { return c.error == failure.error; });
     QString why;
     if (cause == kCauses.end()) {
         //: The cause of a failed save that has no sentence of its own, named as the system names it (EXDEV).
         why = QCoreApplication::translate("SaveFile", "Das System meldet den Fehler %1.").arg(errorName(failure.error));
     } else {
-        why = QCoreApplication::translate("SaveFile",
-            failure.existingFile && cause->existingFile != nullptr ? cause->existingFile : cause->sentence);
+        why = QCoreApplication::translate(
+            "SaveFile", failure.existingFile && cause->existingFile != nullptr ? cause->existingFile : cause->sentence);
     }
     return QCoreApplication::translate("SaveFile", "„%1“ konnte nicht gespeichert werden:\n%2")
         .arg(QDir::toNativeSeparators(path), why);

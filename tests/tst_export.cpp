@@ -381,7 +381,8 @@ int probe(const QString& folder)
     shown["loop"] = messageOf(folder + "/schleife/blatt.svg");
     const QString kept = folder + "/blatt.svg";
     QFile file(kept);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
         return 1;
     file.close();
     shown["protected"] = messageOf(kept);
@@ -566,13 +567,14 @@ private slots:
         qsizetype next = 0;
         for (qsizetype k = 0; k < pictures.size(); ++k) {
             const QString caption = sheet.panels[std::size_t(k)].caption;
-            const auto line = std::find_if(
-                lines.begin() + next, lines.end(), [&](const TextLine& l) { return l.text == caption; });
+            const auto line
+                = std::find_if(lines.begin() + next, lines.end(), [&](const TextLine& l) { return l.text == caption; });
             QVERIFY2(line != lines.end(), qPrintable(caption));
             next = line - lines.begin() + 1;
             // Below its picture's frame by the gap of a few pixels, and flush with it.
             const double below = line->box.top() - pictures[k].bottom();
-            QVERIFY2(below > 0 && below < 9, qPrintable(QString("picture %1's line is %2 px below it").arg(k + 1).arg(below)));
+            QVERIFY2(below > 0 && below < 9,
+                qPrintable(QString("picture %1's line is %2 px below it").arg(k + 1).arg(below)));
             QVERIFY2(std::abs(line->box.left() - pictures[k].left()) < 3, qPrintable(caption));
         }
     }
@@ -679,15 +681,42 @@ private slots:
         QTest::addColumn<QString>("chosen"); // the type chosen in the dialog
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("written"); // the file's type by its first bytes
-        QTest::newRow("proposed") << "" << "SVG" << "fourier-15-terme.svg" << "SVG";
-        QTest::newRow("x.jpg, SVG chosen") << "x.jpg" << "SVG" << "x.jpg" << "JPEG";
-        QTest::newRow("x.JPEG, PDF chosen") << "x.JPEG" << "PDF" << "x.JPEG" << "JPEG";
-        QTest::newRow("x.Png, SVG chosen") << "x.Png" << "SVG" << "x.Png" << "PNG";
-        QTest::newRow("x.pdf, PNG chosen") << "x.pdf" << "PNG" << "x.pdf" << "PDF";
-        QTest::newRow("x.webp, PNG chosen") << "x.webp" << "PNG" << "x.webp.png" << "PNG";
-        QTest::newRow("x.webp, SVG chosen") << "x.webp" << "SVG" << "x.webp.svg" << "SVG";
-        QTest::newRow("x, JPEG chosen") << "x" << "JPEG" << "x.jpg" << "JPEG";
-        QTest::newRow("x, PDF chosen") << "x" << "PDF" << "x.pdf" << "PDF";
+        QTest::newRow("proposed") << ""
+                                  << "SVG"
+                                  << "fourier-15-terme.svg"
+                                  << "SVG";
+        QTest::newRow("x.jpg, SVG chosen") << "x.jpg"
+                                           << "SVG"
+                                           << "x.jpg"
+                                           << "JPEG";
+        QTest::newRow("x.JPEG, PDF chosen") << "x.JPEG"
+                                            << "PDF"
+                                            << "x.JPEG"
+                                            << "JPEG";
+        QTest::newRow("x.Png, SVG chosen") << "x.Png"
+                                           << "SVG"
+                                           << "x.Png"
+                                           << "PNG";
+        QTest::newRow("x.pdf, PNG chosen") << "x.pdf"
+                                           << "PNG"
+                                           << "x.pdf"
+                                           << "PDF";
+        QTest::newRow("x.webp, PNG chosen") << "x.webp"
+                                            << "PNG"
+                                            << "x.webp.png"
+                                            << "PNG";
+        QTest::newRow("x.webp, SVG chosen") << "x.webp"
+                                            << "SVG"
+                                            << "x.webp.svg"
+                                            << "SVG";
+        QTest::newRow("x, JPEG chosen") << "x"
+                                        << "JPEG"
+                                        << "x.jpg"
+                                        << "JPEG";
+        QTest::newRow("x, PDF chosen") << "x"
+                                       << "PDF"
+                                       << "x.pdf"
+                                       << "PDF";
     }
 
     // A name typed ending in an offered type's suffix, in any case, is
@@ -824,10 +853,11 @@ private slots:
         QTest::newRow("name is a folder")
             << int(Failure::NameIsFolder) << "Unter diesem Namen gibt es schon einen Ordner.";
         QTest::newRow("name too long") << int(Failure::NameTooLong) << "Der Name oder der Pfad ist zu lang.";
-        QTest::newRow("links in a loop") << int(Failure::LinksInALoop)
-                                         << "Der Pfad f\u00FChrt \u00FCber zu viele Verkn\u00FCpfungen, vielleicht im Kreis.";
+        QTest::newRow("links in a loop") << int(
+            Failure::LinksInALoop) << "Der Pfad f\u00FChrt \u00FCber zu viele Verkn\u00FCpfungen, vielleicht im Kreis.";
         // Any other cause by the system's name for it, which reads the same in every language.
-        QTest::newRow("too many files open") << int(Failure::TooManyFilesOpen) << "Das System meldet den Fehler EMFILE.";
+        QTest::newRow("too many files open")
+            << int(Failure::TooManyFilesOpen) << "Das System meldet den Fehler EMFILE.";
     }
 
     // One message names the file and says why in one sentence; nothing is
@@ -959,8 +989,7 @@ private slots:
         // A FAT stick's answer to a name with a colon.
         QTest::newRow("name not allowed") << EINVAL << false << "Der Datentr\u00E4ger erlaubt diesen Namen nicht.";
         QTest::newRow("write error") << EIO << true << "Der Datentr\u00E4ger hat einen Schreibfehler gemeldet.";
-        QTest::newRow("network folder gone")
-            << ENOTCONN << true << "Der Netzwerkordner ist gerade nicht erreichbar.";
+        QTest::newRow("network folder gone") << ENOTCONN << true << "Der Netzwerkordner ist gerade nicht erreichbar.";
     }
 
     // The file is written, but its last step, taking the name, fails: one

@@ -763,8 +763,8 @@ private slots:
 
         const QList<QRect> pictures = framedPictures(rendering);
         const QStringList expected = lines
-            ? QStringList{"Die Schwingungen", "[picture]", "die ersten 7 Teilschwingungen", "DIE \u00DCBERLAGERUNG:",
-                "[picture]", "Summe der ersten 15 Terme"}
+            ? QStringList{"Die Schwingungen", "[picture]", "die ersten 7 Teilschwingungen",
+                "DIE \u00DCBERLAGERUNG:", "[picture]", "Summe der ersten 15 Terme"}
             : QStringList{"[text]", "[picture]", "[text]", "[text]", "[picture]", "[text]"};
         QCOMPARE(sheetOrder(rendering, pictures, lines, scale), expected);
         if (kind != Scaled) {
