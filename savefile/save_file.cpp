@@ -135,12 +135,12 @@ std::optional<SaveChoice> askForFile(
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters[qsizetype(proposed.type)]);
-    dialog.setDefaultSuffix(suffixOf(types[proposed.type]));
+    // No default suffix: a desktop's own dialog would ask about the name
+    // typed, and Qt add the suffix after it, unasked. The suffix is added,
+    // and asked about, once the dialog has closed.
     dialog.selectFile(proposed.path);
     // Where Qt's own dialog shows; a desktop's own follows the desktop.
     dialog.setProxyModel(new FileDetailsModel(&dialog));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-        [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(types[typeOfFilter(filter)])); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return SaveChoice{dialog.selectedFiles().front(), typeOfFilter(dialog.selectedNameFilter())};

@@ -790,9 +790,13 @@ private slots:
 
     void completedNameAsks_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("completed");
         QTest::addColumn<bool>("replace");
-        QTest::newRow("replaced") << true;
-        QTest::newRow("kept") << false;
+        QTest::newRow("x.webp, replaced") << "x.webp" << "x.webp.svg" << true;
+        QTest::newRow("x.webp, kept") << "x.webp" << "x.webp.svg" << false;
+        QTest::newRow("x, replaced") << "x" << "x.svg" << true;
+        QTest::newRow("x, kept") << "x" << "x.svg" << false;
     }
 
     // A name that gets its suffix after the dialog has closed may name a
@@ -801,10 +805,12 @@ private slots:
     // yes; on no, the dialog comes again with the full name.
     void completedNameAsks()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, completed);
         QFETCH(bool, replace);
         QTemporaryDir home;
         const EnvironmentOverride homeHere("HOME", home.path().toLocal8Bit());
-        const QString existing = home.filePath("x.webp.svg");
+        const QString existing = home.filePath(completed);
         QFile before(existing);
         QVERIFY(before.open(QIODevice::WriteOnly) && before.write("vorher") == 6);
         before.close();
@@ -822,14 +828,15 @@ private slots:
                     whenShown([&](QWidget* dialogAgain) { again = QFileInfo(proposedIn(dialogAgain)).fileName(); });
                 asking->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
             });
-            if (fillIn(dialog, "SVG", "x.webp"))
+            if (fillIn(dialog, "SVG", typed))
                 QMetaObject::invokeMethod(dialog, "accept");
         });
         SaveSession session;
         savePictureAs(nullptr, session, sheet);
-        QCOMPARE(question, "\u201Ex.webp.svg\u201C gibt es schon. M\u00F6chten Sie die Datei ersetzen?");
-        QCOMPARE(again, replace ? QString() : QString("x.webp.svg"));
-        QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x.webp.svg"});
+        QCOMPARE(question,
+            QString("\u201E%1\u201C gibt es schon. M\u00F6chten Sie die Datei ersetzen?").arg(completed));
+        QCOMPARE(again, replace ? QString() : completed);
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{completed});
         const QByteArray now = contentsOf(existing);
         QCOMPARE(replace ? typeByMagic(now) : QString(now), replace ? "SVG" : "vorher");
     }
