@@ -793,10 +793,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("completed");
         QTest::addColumn<bool>("replace");
-        QTest::newRow("x.webp, replaced") << "x.webp" << "x.webp.svg" << true;
-        QTest::newRow("x.webp, kept") << "x.webp" << "x.webp.svg" << false;
-        QTest::newRow("x, replaced") << "x" << "x.svg" << true;
-        QTest::newRow("x, kept") << "x" << "x.svg" << false;
+        QTest::newRow("x.webp, replaced") << "x.webp"
+                                          << "x.webp.svg" << true;
+        QTest::newRow("x.webp, kept") << "x.webp"
+                                      << "x.webp.svg" << false;
+        QTest::newRow("x, replaced") << "x"
+                                     << "x.svg" << true;
+        QTest::newRow("x, kept") << "x"
+                                 << "x.svg" << false;
     }
 
     // A name that gets its suffix after the dialog has closed may name a
@@ -833,8 +837,8 @@ private slots:
         });
         SaveSession session;
         savePictureAs(nullptr, session, sheet);
-        QCOMPARE(question,
-            QString("\u201E%1\u201C gibt es schon. M\u00F6chten Sie die Datei ersetzen?").arg(completed));
+        QCOMPARE(
+            question, QString("\u201E%1\u201C gibt es schon. M\u00F6chten Sie die Datei ersetzen?").arg(completed));
         QCOMPARE(again, replace ? QString() : completed);
         QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{completed});
         const QByteArray now = contentsOf(existing);
