@@ -88,9 +88,9 @@ private slots:
 
     void cleanup() { form.reset(); }
 
-    // Each menu entry with a key shows it; the keys act on both pictures
-    // also from a picture's own focus: a second binding in the menu would
-    // have made Qt fire neither.
+    // Each menu entry with a key shows it, and the key works from the
+    // picture's own focus, on that picture, as the entry does: a second
+    // binding in the menu would have made Qt fire neither.
     void menusShowTheirKeys_data()
     {
         QTest::addColumn<int>("picture");
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(copied != nullptr && copied->hasImage());
         const QString misfit
             = picturesMisfit(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
-                {picture2(*form)->area().image(), picture1(*form)->area().image()}, false);
+                {area->area().image()}, false);
         QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     }
 
