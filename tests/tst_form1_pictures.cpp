@@ -540,8 +540,8 @@ private slots:
         const QStringList upper{"Die Schwingungen", "die ersten 7 Teilschwingungen"};
         const QStringList lower{"DIE \u00DCBERLAGERUNG:", "Summe der ersten 15 Terme"};
         for (const int picture : {2, 1}) {
-            for (const auto& [entry, key] : {std::pair<QString, QString>{"Bild kopieren", "Ctrl+C"}, {kSave, "Ctrl+S"},
-                     {kPrint, "Ctrl+P"}})
+            for (const auto& [entry, key] :
+                {std::pair<QString, QString>{"Bild kopieren", "Ctrl+C"}, {kSave, "Ctrl+S"}, {kPrint, "Ctrl+P"}})
                 QTest::addRow("Picture%d, %s", picture, qPrintable(key))
                     << picture << entry << key << (picture == 2 ? upper : lower);
         }
@@ -581,9 +581,9 @@ private slots:
                 QVERIFY(choose(picture, entry, by));
                 const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
                 QVERIFY(copied != nullptr && copied->hasImage());
-                const QString misfit = picturesMisfit(
-                    qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
-                    {box(picture)->area().image()}, false);
+                const QString misfit
+                    = picturesMisfit(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
+                        {box(picture)->area().image()}, false);
                 QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
                 QFile svg(file);
                 QVERIFY(svg.open(QIODevice::WriteOnly));

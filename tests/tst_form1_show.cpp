@@ -178,8 +178,16 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(quoted)), quoted);
         QVERIFY2(
             text.contains("Oberes Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
-                          "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026."),
+                          "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026\n"),
             qPrintable(text));
+        // An entry's ellipsis ends its line, without a full stop after it.
+        QVERIFY2(!text.contains("\u2026."), qPrintable(text));
+        // What each way of taking a picture away gives.
+        for (const char* takenAway : {"Kopieren legt das Bild als PNG und als SVG in die Zwischenablage",
+                 "Speichern schreibt es als SVG, PDF oder PNG", "Drucken gibt es auf einem Drucker oder als PDF aus",
+                 "Ein Ton wird als WAV gespeichert."})
+            QVERIFY2(text.contains(takenAway), takenAway);
+        QVERIFY2(text.contains("Ctrl+C, Ctrl+S und Ctrl+P nehmen das Bild, das den Fokus hat"), qPrintable(text));
         // A screen reader reads each key with what it does as a line, and
         // nothing between them.
         const QStringList readAloud = helpReadAloud(*form).split(QRegularExpression("[\\n\u2029]"));

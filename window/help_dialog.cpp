@@ -115,8 +115,7 @@ QString helpText(const Captions& captions)
                         .arg(captions.upper, captions.lower))
         + paragraph(QCoreApplication::translate("Help",
             "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n "
-            "Anzahlen nacheinander dar, mit dem Ton dazu. Jeder Klick ins Fenster, auch auf ein Bild, ein "
-            "Kontextmenü und Escape beenden den Aufbau.",
+            "Anzahlen nacheinander dar, mit dem Ton dazu.",
             nullptr, kChoiceCount)
                         .arg(captions.draw, buildUpShowEntry()))
         + heading(QCoreApplication::translate("Help", "Tasten"))
@@ -131,11 +130,9 @@ QString helpText(const Captions& captions)
             QCoreApplication::translate("Help", "Unteres Bild: %1").arg(fourier::listed(plotMenuEntries(false), false)))
         + heading(QCoreApplication::translate("Help", "Bilder und Töne mitnehmen"))
         + paragraph(QCoreApplication::translate("Help",
-            "Kopieren, Speichern und Drucken nehmen ein Bild oder beide mit, jedes unter seiner Überschrift und mit "
-            "einer Zeile darunter, die sagt, was es zeigt. In die Zwischenablage kommen ein PNG in Bildschirmgröße "
-            "und ein SVG. Gespeichert wird als SVG oder PDF (Vektorgrafik, in jeder Größe scharf), als PNG mit "
-            "300 dpi für den Druck oder als JPEG. Ein Ton wird als WAV-Datei gespeichert: aus dem Menü des unteren "
-            "Bildes die Summe, aus dem des oberen der Aufbau."));
+            "Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF "
+            "oder PNG, Drucken gibt es auf einem Drucker oder als PDF aus; jedes Bild mit seiner Überschrift und "
+            "einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert."));
 }
 
 } // namespace

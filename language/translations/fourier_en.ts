@@ -301,20 +301,8 @@ Shows how odd sine harmonics add up to a triangle wave.
         <translation>Keys</translation>
     </message>
     <message>
-        <source>Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild.</source>
-        <translation>The keys act on both pictures, the entries of a context menu on its own picture.</translation>
-    </message>
-    <message>
         <source>Kontextmenüs</source>
         <translation>Context menus</translation>
-    </message>
-    <message>
-        <source>Oberes Bild: %1.</source>
-        <translation>Upper picture: %1.</translation>
-    </message>
-    <message>
-        <source>Unteres Bild: %1.</source>
-        <translation>Lower picture: %1.</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -353,6 +341,26 @@ Shows how odd sine harmonics add up to a triangle wave.
             <numerusform>The upper picture, “%1”, shows the sine harmonics of the series one by one, at most the first %n. The lower one, “%2”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</numerusform>
             <numerusform>The upper picture, “%1”, shows the sine harmonics of the series one by one, at most the first %n. The lower one, “%2”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 nehmen das Bild, das den Fokus hat, wie die Einträge seines Kontextmenüs; hat keines den Fokus, nehmen sie beide Bilder.</source>
+        <translation>%1 take the picture that has the focus, as the entries of its context menu do; where neither has it, they take both pictures.</translation>
+    </message>
+    <message>
+        <source>Oberes Bild: %1</source>
+        <translation>Upper picture: %1</translation>
+    </message>
+    <message>
+        <source>Unteres Bild: %1</source>
+        <translation>Lower picture: %1</translation>
+    </message>
+    <message>
+        <source>Bilder und Töne mitnehmen</source>
+        <translation>Taking pictures and sounds away</translation>
+    </message>
+    <message>
+        <source>Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF oder PNG, Drucken gibt es auf einem Drucker oder als PDF aus; jedes Bild mit seiner Überschrift und einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert.</source>
+        <translation>Copying puts the picture on the clipboard as PNG and as SVG, saving writes it as SVG, PDF or PNG, printing puts it out on a printer or as a PDF; each picture with its heading and a line saying what it shows. A sound is saved as WAV.</translation>
     </message>
 </context>
 <context>
