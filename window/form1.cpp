@@ -11,6 +11,7 @@
 #include "plot_menus.h"
 #include "program_icon.h"
 #include "program_texts.h"
+#include "scaled_popups.h"
 #include "scaled_style.h"
 #include "shown_run.h"
 
@@ -56,6 +57,7 @@ Form1::Form1(QWidget* parent)
     m_style->setParent(this);
     for (QWidget* control : m_controls)
         control->setStyle(m_style);
+    m_popups = new ScaledPopups(this, m_style);
 
     m_options.front()->setChecked(true);
     const std::array buttons{Command1, Command3};
@@ -204,6 +206,9 @@ void Form1::enlargeContent()
     m_scale = scale;
     if (newFactor) {
         m_style->setScale(scale.factor);
+        m_popups->setScale(scale.factor);
+        if (m_help && m_help->isVisible())
+            m_popups->fit(m_help, kHelpSize);
         Picture1->setScale(scale.factor);
         Picture2->setScale(scale.factor);
         for (std::size_t r = 0; r < kControls.size(); ++r) {
@@ -239,11 +244,14 @@ void Form1::comeForward(bool fullScreen)
 }
 
 // Beside the window, which goes on working while the help is read; asked
-// for again, the same help comes to the front.
+// for again, the same help comes to the front. Each time it opens, it takes
+// the window's scale and comes centred over the window.
 void Form1::showHelp()
 {
     if (!m_help)
         m_help = makeHelpDialog(this, {Label1->text(), Label3->text(), Command1->text(), Command3->text()});
+    if (!m_help->isVisible())
+        m_popups->fit(m_help, kHelpSize);
     m_help->show();
     m_help->raise();
     m_help->activateWindow();

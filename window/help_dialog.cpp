@@ -141,7 +141,7 @@ QDialog* makeHelpDialog(QWidget* window, const HelpCaptions& captions)
 {
     auto* dialog = new QDialog(window);
     dialog->setWindowTitle(QCoreApplication::translate("Help", "Hilfe"));
-    dialog->resize(620, 560);
+    dialog->resize(kHelpSize);
 
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("helpText"));
