@@ -174,7 +174,8 @@ private slots:
         // The window's captions, quoted where the text speaks of them.
         for (const char* quoted :
             {"Das obere Bild, \u201eDie Schwingungen\u201c,", "Das untere, \u201eDIE \u00dcBERLAGERUNG\u201c, zeigt",
-                "dr\u00fccken Sie \u201eDarstellen\u201c", "wie \u201eExit\u201c"})
+                "dr\u00fccken Sie \u201eDarstellen\u201c", "wie \u201eExit\u201c",
+                "Escape, jeder Klick ins Fenster, auch auf ein Bild, und ein Kontextmen\u00fc beenden es."})
             QVERIFY2(text.contains(QString::fromUtf8(quoted)), quoted);
         QVERIFY2(
             text.contains("Oberes Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
@@ -290,6 +291,11 @@ private slots:
         QTest::newRow("Space on it") << "Space" << 1;
         QTest::newRow("arrow key in the options") << "arrow" << 2;
         QTest::newRow("click on Darstellen") << "Darstellen" << 1;
+        for (const char* picture : {"Picture2", "Picture1"}) {
+            for (const char* how : {"click on", "right click on", "Shift+F10 on"})
+                QTest::addRow("%s %s", how, picture) << QString("%1 %2").arg(how, picture) << 1;
+        }
+        QTest::newRow("click on a heading") << "heading" << 1;
         QTest::newRow("window closed") << "close" << 1;
     }
 
@@ -317,6 +323,24 @@ private slots:
             QTest::keyClick(form->windowHandle(), Qt::Key_Down);
         } else if (how == "Darstellen") {
             QTest::mouseClick(command1(*form), Qt::LeftButton);
+        } else if (how == "heading") {
+            // Through the window, as the window system delivers a click.
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, label1(*form)->geometry().center());
+        } else if (how.contains("Picture")) {
+            PlotBox* picture = how.endsWith("Picture1") ? picture1(*form) : picture2(*form);
+            const QPoint at = picture->geometry().center();
+            bool menuShown = false;
+            whenShown([&menuShown](QWidget* shown) { menuShown = qobject_cast<QMenu*>(shown) != nullptr; });
+            if (how.startsWith("click")) {
+                QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+                forgetWhenShown();
+            } else if (how.startsWith("right click")) {
+                QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+            } else {
+                picture->setFocus();
+                QTest::keyClick(form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+            }
+            QVERIFY(how.startsWith("click") || menuShown);
         } else {
             form->close();
         }

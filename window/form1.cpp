@@ -72,7 +72,7 @@ Form1::Form1(QWidget* parent)
     // Paint means the window system asking for the window to be drawn again
     // (first showing, uncovering, restoring), which reaches the native
     // window as an expose; the toolkit's own repaints of single controls
-    // must not bring the axis back.
+    // must not bring the axis back. Clicks reach the native window first too.
     create();
     windowHandle()->installEventFilter(this);
     Picture1->setFocus();
@@ -263,8 +263,12 @@ void Form1::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+// Any click in the window ends the build-up shown, wherever it lands: the
+// window sees it before the control under it.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched == windowHandle())
+        m_run->buildUpShow().stop();
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
         Form1_Paint();
     return QWidget::eventFilter(watched, event);

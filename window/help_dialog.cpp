@@ -115,7 +115,8 @@ QString helpText(const Captions& captions)
                         .arg(captions.upper, captions.lower))
         + paragraph(QCoreApplication::translate("Help",
             "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n "
-            "Anzahlen nacheinander dar, mit dem Ton dazu.",
+            "Anzahlen nacheinander dar, mit dem Ton dazu. Escape, jeder Klick ins Fenster, auch auf ein Bild, "
+            "und ein Kontextmenü beenden es.",
             nullptr, kChoiceCount)
                         .arg(captions.draw, buildUpShowEntry()))
         + heading(QCoreApplication::translate("Help", "Tasten"))

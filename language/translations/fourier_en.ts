@@ -329,13 +329,6 @@ Shows how odd sine harmonics add up to a triangle wave.
         <translation>Ends the program, as “%1” does.</translation>
     </message>
     <message numerus="yes">
-        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu.</source>
-        <translation>
-            <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choice one after another, with its sound.</numerusform>
-            <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choices one after another, with their sound.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Das obere Bild, „%1“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten %n. Das untere, „%2“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.</source>
         <translation>
             <numerusform>The upper picture, “%1”, shows the sine harmonics of the series one by one, at most the first %n. The lower one, “%2”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</numerusform>
@@ -361,6 +354,13 @@ Shows how odd sine harmonics add up to a triangle wave.
     <message>
         <source>Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF oder PNG, Drucken gibt es auf einem Drucker oder als PDF aus; jedes Bild mit seiner Überschrift und einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert.</source>
         <translation>Copying puts the picture on the clipboard as PNG and as SVG, saving writes it as SVG, PDF or PNG, printing puts it out on a printer or as a PDF; each picture with its heading and a line saying what it shows. A sound is saved as WAV.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu. Escape, jeder Klick ins Fenster, auch auf ein Bild, und ein Kontextmenü beenden es.</source>
+        <translation>
+            <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choice one after another, with its sound. Escape, any click in the window, on a picture too, and a context menu end it.</numerusform>
+            <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choices one after another, with their sound. Escape, any click in the window, on a picture too, and a context menu end it.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
