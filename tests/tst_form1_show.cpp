@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -137,6 +138,64 @@ private slots:
             = picturesMisfit(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
                 {area->area().image()}, false);
         QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    }
+
+    // The entries that show a key and take no picture do what their key
+    // does from that picture: the build-up shown, the message that there is
+    // no sum to hear yet, the help.
+    void otherKeysAsMenus_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("outcome");
+        for (const int picture : {2, 1}) {
+            QTest::addRow("Picture%d, F5", picture) << picture << "Aufbau zeigen"
+                                                    << "build-up shown";
+            QTest::addRow("Picture%d, F1", picture) << picture << "Hilfe \u2026"
+                                                    << "help shown";
+        }
+        QTest::newRow("Picture1, Ctrl+H") << 1 << "Summe anh\u00f6ren"
+                                          << "Noch nicht dargestellt: Es gibt noch keine Summe zum Anh\u00f6ren.";
+    }
+
+    void otherKeysAsMenus()
+    {
+        QFETCH(int, picture);
+        QFETCH(QString, entry);
+        QFETCH(QString, outcome);
+        PlotBox* area = picture == 1 ? picture1(*form) : picture2(*form);
+        QAction* shown = menuEntry(area, entry);
+        QVERIFY(shown);
+        QKeySequence key;
+        for (QAction* action : form->actions()) {
+            if (action->text() == entry)
+                key = action->shortcut();
+        }
+        QVERIFY(!key.isEmpty());
+
+        for (const bool byKey : {false, true}) {
+            QVERIFY(showActive(*form));
+            area->setFocus();
+            QString message;
+            whenShown([&message](QWidget* dialog) {
+                if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                    message = box->text();
+            });
+            if (byKey)
+                QTest::keySequence(form->windowHandle(), key);
+            else
+                shown->trigger();
+            QString got = message;
+            if (form->shownRun().buildUpShow().running())
+                got = "build-up shown";
+            else if (helpOf(*form) != nullptr && helpOf(*form)->isVisible())
+                got = "help shown";
+            forgetWhenShown();
+            QCOMPARE(got, outcome);
+            form->shownRun().buildUpShow().stop();
+            if (helpOf(*form) != nullptr)
+                helpOf(*form)->close();
+        }
     }
 
     // F1 or the menu entry: one help, which names every key, beside the
