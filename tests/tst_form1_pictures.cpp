@@ -156,11 +156,15 @@ class TestForm1Pictures : public QObject {
 
     PlotBox* box(int picture) const { return picture == 1 ? picture1(*form) : picture2(*form); }
 
+    // How an entry is chosen: from a plot area's menu, or by its key.
+    enum class By { Menu, Key };
+
     // Chooses an entry of a plot area's menu (picture 1 or 2), or presses
-    // that entry's shortcut on the window (0: both pictures).
-    [[nodiscard]] bool choose(int picture, const QString& entry)
+    // that entry's shortcut on the window: with that picture focused, or
+    // with neither (0), which takes both pictures.
+    [[nodiscard]] bool choose(int picture, const QString& entry, By by = By::Menu)
     {
-        if (picture != 0) {
+        if (picture != 0 && by == By::Menu) {
             QAction* action = menuEntry(box(picture), entry);
             if (action != nullptr)
                 action->trigger();
@@ -171,6 +175,10 @@ class TestForm1Pictures : public QObject {
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
             return false;
+        if (picture == 0)
+            command1(*form)->setFocus();
+        else
+            box(picture)->setFocus();
         for (QAction* action : form->actions()) {
             if (action->text() == entry) {
                 QTest::keySequence(form->windowHandle(), action->shortcut());
@@ -192,17 +200,17 @@ class TestForm1Pictures : public QObject {
     }
 
     // Takes a picture away into `file` through the dialog of a menu entry.
-    [[nodiscard]] bool takeAwayInto(int picture, const QString& entry, const QString& file)
+    [[nodiscard]] bool takeAwayInto(int picture, const QString& entry, const QString& file, By by = By::Menu)
     {
         auto accepted = std::make_shared<bool>(false);
         whenShown([accepted, file](QWidget* shown) { *accepted = acceptFile(shown, file); });
-        return choose(picture, entry) && *accepted;
+        return choose(picture, entry, by) && *accepted;
     }
 
     // Prints a picture (0: both) through the print dialog into a PDF file, as
     // the user does; `spoil`, if any, runs once the dialog has taken the
     // file, before the printing begins. The message the print leaves, if any.
-    QString printInto(int picture, const QString& file, const std::function<void()>& spoil = {})
+    QString printInto(int picture, const QString& file, const std::function<void()>& spoil = {}, By by = By::Menu)
     {
         auto message = std::make_shared<QString>();
         auto accepted = std::make_shared<bool>(false);
@@ -215,7 +223,7 @@ class TestForm1Pictures : public QObject {
             if (spoil)
                 spoil();
         });
-        const bool chosen = choose(picture, kPrint);
+        const bool chosen = choose(picture, kPrint, by);
         // A message comes before the entry returns: none has come now.
         forgetWhenShown();
         return chosen && *accepted ? *message : QStringLiteral("no print dialog took the file");
@@ -521,6 +529,71 @@ private slots:
             QTRY_COMPARE(dialog, "QPrintDialog");
         }
         QVERIFY(state() == before);
+    }
+
+    void keysAsMenus_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("key"); // as the menu shows it
+        QTest::addColumn<QStringList>("lines"); // the sheet's, read back
+        const QStringList upper{"Die Schwingungen", "die ersten 7 Teilschwingungen"};
+        const QStringList lower{"DIE \u00DCBERLAGERUNG:", "Summe der ersten 15 Terme"};
+        for (const int picture : {2, 1}) {
+            for (const auto& [entry, key] :
+                {std::pair<QString, QString>{"Bild kopieren", "Ctrl+C"}, {kSave, "Ctrl+S"}, {kPrint, "Ctrl+P"}})
+                QTest::addRow("Picture%d, %s", picture, qPrintable(key))
+                    << picture << entry << key << (picture == 2 ? upper : lower);
+        }
+    }
+
+    // Each entry that shows a key does what the key does with the focus on
+    // the picture whose menu it is in: the same picture alone, read back from
+    // the clipboard or the file.
+    void keysAsMenus()
+    {
+        QFETCH(int, picture);
+        QFETCH(QString, entry);
+        QFETCH(QString, key);
+        QFETCH(QStringList, lines);
+        darstellenAndRepaint(15);
+        QAction* shown = menuEntry(box(picture), entry);
+        QVERIFY(shown);
+        const auto keyOf = [&] {
+            for (QAction* action : form->actions()) {
+                if (action->text() == entry)
+                    return action->shortcut().toString();
+            }
+            return QString();
+        };
+        QCOMPARE(keyOf(), key);
+
+        QTemporaryDir folder;
+        QStringList taken; // by the menu, then by the key
+        for (const By by : {By::Menu, By::Key}) {
+            const QString file = folder.filePath(QString::number(taken.size()) + (entry == kPrint ? ".pdf" : ".svg"));
+            if (entry == kSave) {
+                QVERIFY(takeAwayInto(picture, entry, file, by));
+            } else if (entry == kPrint) {
+                QCOMPARE(printInto(picture, file, {}, by), QString());
+            } else {
+                QGuiApplication::clipboard()->clear();
+                QVERIFY(choose(picture, entry, by));
+                const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+                QVERIFY(copied != nullptr && copied->hasImage());
+                const QString misfit
+                    = picturesMisfit(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
+                        {box(picture)->area().image()}, false);
+                QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+                QFile svg(file);
+                QVERIFY(svg.open(QIODevice::WriteOnly));
+                svg.write(copied->data("image/svg+xml"));
+            }
+            const Written written = writtenIn(file);
+            QCOMPARE(written.lines, lines);
+            taken << written.title;
+        }
+        QCOMPARE(taken[1], taken[0]);
     }
 
     void suggestedNames_data()

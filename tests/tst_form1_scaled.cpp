@@ -6,13 +6,17 @@
 #include "plot_menus.h"
 #include "program_language.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace fourier;
 using namespace testsupport;
@@ -37,6 +41,64 @@ protected:
         return false;
     }
 };
+
+// What the window opens, as read from the widgets: a picture's menu, a
+// message over the window, and the help.
+// How far Qt may place a dialog off the centre of its window, for a frame
+// it cannot see without a window manager.
+constexpr int kUnseenFrame = 11;
+
+struct Popups {
+    int menuTextHeight = 0;
+    int menuItemHeight = 0;
+    bool menuAsTheApplication = false; // its font and style the application's
+    int messageFontPixels = 0;
+    int helpFontPixels = 0;
+    QRect help; // on the screen, with its frame
+    QWindow* helpTransientParent = nullptr;
+};
+
+int fontPixels(const QWidget* widget)
+{
+    return QFontInfo(widget->font()).pixelSize();
+}
+
+// Opens each in turn, as the user does, and closes it again.
+Popups popupsOf(Form1& form)
+{
+    Popups popups;
+    picture1(form)->setFocus();
+    whenShown([&popups](QWidget* shown) {
+        if (auto* menu = qobject_cast<QMenu*>(shown)) {
+            popups.menuTextHeight = QFontMetrics(menu->font()).height();
+            popups.menuItemHeight = menu->actionGeometry(menu->actions().first()).height();
+            popups.menuAsTheApplication
+                = menu->font() == QApplication::font(menu) && menu->style() == QApplication::style();
+        }
+    });
+    QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    if (!QTest::qWaitFor([&] { return popups.menuItemHeight > 0; }) || !showActive(form))
+        return {};
+
+    // Before any run there is no sum to hear, which a message says.
+    whenShown([&popups](QWidget* shown) {
+        if (auto* message = qobject_cast<QMessageBox*>(shown))
+            popups.messageFontPixels = fontPixels(message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+    });
+    QTest::keyClick(form.windowHandle(), Qt::Key_H, Qt::ControlModifier);
+    if (!QTest::qWaitFor([&] { return popups.messageFontPixels > 0; }) || !showActive(form))
+        return {};
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+    auto* help = form.findChild<QDialog*>();
+    if (help == nullptr || !QTest::qWaitForWindowExposed(help))
+        return {};
+    popups.helpFontPixels = fontPixels(help->findChild<QTextBrowser*>());
+    popups.help = help->frameGeometry();
+    popups.helpTransientParent = help->windowHandle()->transientParent();
+    help->close();
+    return showActive(form) ? popups : Popups{};
+}
 
 } // namespace
 
@@ -242,6 +304,48 @@ private slots:
         QTRY_COMPARE(form->size(), QSize(1920, 1080));
         exposeFromWindowSystem(*form);
         QCOMPARE(sheetImage(form->shownRun().sheet(PictureContent::Both)), normal);
+    }
+
+    // The menus, the messages and the help grow with the content: at twice
+    // the size their texts and the menu's items are twice as high, and the
+    // help, larger within the screen, opens centred over the window; at the
+    // normal size they are as the application shows them.
+    void popupsEnlarged()
+    {
+        const Popups normal = popupsOf(*form);
+        QVERIFY(normal.menuItemHeight > 0);
+        QVERIFY(normal.menuAsTheApplication);
+        QCOMPARE(normal.messageFontPixels, QFontInfo(QApplication::font("QMessageBox")).pixelSize());
+        QCOMPARE(normal.helpFontPixels, QFontInfo(QApplication::font("QTextBrowser")).pixelSize());
+        QCOMPARE(normal.help.size() - form->frameGeometry().size() + form->size(), QSize(620, 560));
+        QCOMPARE(normal.helpTransientParent, form->windowHandle());
+        QVERIFY2(std::abs(normal.help.center().x() - form->frameGeometry().center().x()) <= kUnseenFrame,
+            qPrintable(QString("help at %1, window at %2")
+                           .arg(normal.help.center().x())
+                           .arg(form->frameGeometry().center().x())));
+
+        form->resize(1410, 952);
+        QTRY_COMPARE(form->layoutScale().factor, 2.0);
+        const Popups twice = popupsOf(*form);
+        QVERIFY(twice.menuItemHeight > 0);
+        QVERIFY(!twice.menuAsTheApplication);
+        QVERIFY2(std::abs(twice.menuTextHeight - 2 * normal.menuTextHeight) <= 1,
+            qPrintable(QString("%1 px, normally %2").arg(twice.menuTextHeight).arg(normal.menuTextHeight)));
+        QVERIFY2(std::abs(twice.menuItemHeight - 2 * normal.menuItemHeight) <= 2,
+            qPrintable(QString("%1 px, normally %2").arg(twice.menuItemHeight).arg(normal.menuItemHeight)));
+        QCOMPARE(twice.messageFontPixels, 2 * normal.messageFontPixels);
+        QCOMPARE(twice.helpFontPixels, 2 * normal.helpFontPixels);
+        const QRect screen = form->screen()->availableGeometry();
+        QCOMPARE(twice.help.size() - form->frameGeometry().size() + form->size(),
+            QSize(1240, 1120).boundedTo(screen.size() * 9 / 10));
+        // The offscreen screen is smaller than the window enlarged.
+        if (onXcb()) {
+            QVERIFY(screen.contains(twice.help));
+            QVERIFY2(std::abs(twice.help.center().x() - form->frameGeometry().center().x()) <= kUnseenFrame,
+                qPrintable(QString("help at %1, window at %2")
+                               .arg(twice.help.center().x())
+                               .arg(form->frameGeometry().center().x())));
+        }
     }
 
     // Smaller than its normal size it cannot be made; back at it, it is

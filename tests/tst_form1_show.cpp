@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -88,9 +89,9 @@ private slots:
 
     void cleanup() { form.reset(); }
 
-    // Each menu entry with a key shows it; the keys act on both pictures
-    // also from a picture's own focus: a second binding in the menu would
-    // have made Qt fire neither.
+    // Each menu entry with a key shows it, and the key works from the
+    // picture's own focus, on that picture, as the entry does: a second
+    // binding in the menu would have made Qt fire neither.
     void menusShowTheirKeys_data()
     {
         QTest::addColumn<int>("picture");
@@ -135,8 +136,66 @@ private slots:
         QVERIFY(copied != nullptr && copied->hasImage());
         const QString misfit
             = picturesMisfit(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
-                {picture2(*form)->area().image(), picture1(*form)->area().image()}, false);
+                {area->area().image()}, false);
         QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    }
+
+    // The entries that show a key and take no picture do what their key
+    // does from that picture: the build-up shown, the message that there is
+    // no sum to hear yet, the help.
+    void otherKeysAsMenus_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("outcome");
+        for (const int picture : {2, 1}) {
+            QTest::addRow("Picture%d, F5", picture) << picture << "Aufbau zeigen"
+                                                    << "build-up shown";
+            QTest::addRow("Picture%d, F1", picture) << picture << "Hilfe \u2026"
+                                                    << "help shown";
+        }
+        QTest::newRow("Picture1, Ctrl+H") << 1 << "Summe anh\u00f6ren"
+                                          << "Noch nicht dargestellt: Es gibt noch keine Summe zum Anh\u00f6ren.";
+    }
+
+    void otherKeysAsMenus()
+    {
+        QFETCH(int, picture);
+        QFETCH(QString, entry);
+        QFETCH(QString, outcome);
+        PlotBox* area = picture == 1 ? picture1(*form) : picture2(*form);
+        QAction* shown = menuEntry(area, entry);
+        QVERIFY(shown);
+        QKeySequence key;
+        for (QAction* action : form->actions()) {
+            if (action->text() == entry)
+                key = action->shortcut();
+        }
+        QVERIFY(!key.isEmpty());
+
+        for (const bool byKey : {false, true}) {
+            QVERIFY(showActive(*form));
+            area->setFocus();
+            QString message;
+            whenShown([&message](QWidget* dialog) {
+                if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                    message = box->text();
+            });
+            if (byKey)
+                QTest::keySequence(form->windowHandle(), key);
+            else
+                shown->trigger();
+            QString got = message;
+            if (form->shownRun().buildUpShow().running())
+                got = "build-up shown";
+            else if (helpOf(*form) != nullptr && helpOf(*form)->isVisible())
+                got = "help shown";
+            forgetWhenShown();
+            QCOMPARE(got, outcome);
+            form->shownRun().buildUpShow().stop();
+            if (helpOf(*form) != nullptr)
+                helpOf(*form)->close();
+        }
     }
 
     // F1 or the menu entry: one help, which names every key, beside the
@@ -174,12 +233,21 @@ private slots:
         // The window's captions, quoted where the text speaks of them.
         for (const char* quoted :
             {"Das obere Bild, \u201eDie Schwingungen\u201c,", "Das untere, \u201eDIE \u00dcBERLAGERUNG\u201c, zeigt",
-                "dr\u00fccken Sie \u201eDarstellen\u201c", "wie \u201eExit\u201c"})
+                "dr\u00fccken Sie \u201eDarstellen\u201c", "wie \u201eExit\u201c",
+                "Escape, jeder Klick ins Fenster, auch auf ein Bild, und ein Kontextmen\u00fc beenden es."})
             QVERIFY2(text.contains(QString::fromUtf8(quoted)), quoted);
         QVERIFY2(
             text.contains("Oberes Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
-                          "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026."),
+                          "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026\n"),
             qPrintable(text));
+        // An entry's ellipsis ends its line, without a full stop after it.
+        QVERIFY2(!text.contains("\u2026."), qPrintable(text));
+        // What each way of taking a picture away gives.
+        for (const char* takenAway : {"Kopieren legt das Bild als PNG und als SVG in die Zwischenablage",
+                 "Speichern schreibt es als SVG, PDF oder PNG", "Drucken gibt es auf einem Drucker oder als PDF aus",
+                 "Ein Ton wird als WAV gespeichert."})
+            QVERIFY2(text.contains(takenAway), takenAway);
+        QVERIFY2(text.contains("Ctrl+C, Ctrl+S und Ctrl+P nehmen das Bild, das den Fokus hat"), qPrintable(text));
         // A screen reader reads each key with what it does as a line, and
         // nothing between them.
         const QStringList readAloud = helpReadAloud(*form).split(QRegularExpression("[\\n\u2029]"));
@@ -282,6 +350,11 @@ private slots:
         QTest::newRow("Space on it") << "Space" << 1;
         QTest::newRow("arrow key in the options") << "arrow" << 2;
         QTest::newRow("click on Darstellen") << "Darstellen" << 1;
+        for (const char* picture : {"Picture2", "Picture1"}) {
+            for (const char* how : {"click on", "right click on", "Shift+F10 on"})
+                QTest::addRow("%s %s", how, picture) << QString("%1 %2").arg(how, picture) << 1;
+        }
+        QTest::newRow("click on a heading") << "heading" << 1;
         QTest::newRow("window closed") << "close" << 1;
     }
 
@@ -309,6 +382,24 @@ private slots:
             QTest::keyClick(form->windowHandle(), Qt::Key_Down);
         } else if (how == "Darstellen") {
             QTest::mouseClick(command1(*form), Qt::LeftButton);
+        } else if (how == "heading") {
+            // Through the window, as the window system delivers a click.
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, label1(*form)->geometry().center());
+        } else if (how.contains("Picture")) {
+            PlotBox* picture = how.endsWith("Picture1") ? picture1(*form) : picture2(*form);
+            const QPoint at = picture->geometry().center();
+            bool menuShown = false;
+            whenShown([&menuShown](QWidget* shown) { menuShown = qobject_cast<QMenu*>(shown) != nullptr; });
+            if (how.startsWith("click")) {
+                QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+                forgetWhenShown();
+            } else if (how.startsWith("right click")) {
+                QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+            } else {
+                picture->setFocus();
+                QTest::keyClick(form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+            }
+            QVERIFY(how.startsWith("click") || menuShown);
         } else {
             form->close();
         }

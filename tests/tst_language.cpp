@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <cstdio>
@@ -38,6 +39,25 @@ QJsonArray buttonTexts(QWidget* dialog)
     return texts;
 }
 
+// The help's lines that list the upper and the lower picture's menus.
+QJsonArray helpMenuLines(Form1& form)
+{
+    for (QAction* action : form.actions()) {
+        if (action->shortcut() == QKeySequence(Qt::Key_F1))
+            action->trigger();
+    }
+    QJsonArray lines;
+    const auto* help = form.findChild<QTextBrowser*>();
+    const QString firstEntry = picture2(form)->actions().first()->text();
+    for (const QString& line : help != nullptr ? help->toPlainText().split('\n') : QStringList()) {
+        if (line.contains(": " + firstEntry + ", "))
+            lines.append(line);
+    }
+    if (help != nullptr)
+        help->window()->close();
+    return lines;
+}
+
 // What the window shows, gathered once it is on the screen: its texts, then
 // what saving shows, with a file in the way so that the dialog asks.
 QJsonObject whatIsShown(Form1& form, const QString& existing)
@@ -51,9 +71,11 @@ QJsonObject whatIsShown(Form1& form, const QString& existing)
         captions[button->objectName()] = button->text();
     shown["captions"] = captions;
     shown["menuEntry"] = picture1(form)->actions().first()->text();
+    shown["helpMenus"] = helpMenuLines(form);
 
     testsupport::optionFor(form, 3)->click();
     command1(form)->click();
+    command1(form)->setFocus(); // as a click leaves it: saving takes both pictures
     shown["description"] = picture1(form)->accessibleDescription();
 
     whenShown([&](QWidget* dialog) {
@@ -110,6 +132,11 @@ class TestLanguage : public QObject {
                 "\u22121,15 bei x = minus ein halbes Pi und drei halbe Pi"},
             {"fileName", "fourier-3-terme.svg"},
             {"menuEntry", "Bild kopieren"},
+            {"helpMenus",
+                QJsonArray{"Oberes Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
+                           "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026",
+                    "Unteres Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
+                    "Summe anh\u00f6ren, Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026"}},
             {"saveButtons", QJsonArray{"S&peichern", "Abbrechen"}},
             {"replaceButtons", QJsonArray{"&Ja", "&Nein"}},
         };
@@ -130,6 +157,12 @@ class TestLanguage : public QObject {
                 "minus pi over two and three pi over two"},
             {"fileName", "fourier-3-terms.svg"},
             {"menuEntry", "Copy Picture"},
+            {"helpMenus",
+                QJsonArray{
+                    "Upper picture: Copy Picture, Save Picture As\u2026, Print\u2026, Show the Build-Up, Hear the "
+                    "Build-Up, Save Sound As\u2026, Help\u2026",
+                    "Lower picture: Copy Picture, Save Picture As\u2026, Print\u2026, Show the Build-Up, Hear the "
+                    "Sum, Hear the Build-Up, Save Sound As\u2026, Help\u2026"}},
             {"saveButtons", QJsonArray{"&Save", "Cancel"}},
             {"replaceButtons", QJsonArray{"&Yes", "&No"}},
         };

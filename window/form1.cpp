@@ -11,6 +11,7 @@
 #include "plot_menus.h"
 #include "program_icon.h"
 #include "program_texts.h"
+#include "scaled_popups.h"
 #include "scaled_style.h"
 #include "shown_run.h"
 
@@ -56,6 +57,7 @@ Form1::Form1(QWidget* parent)
     m_style->setParent(this);
     for (QWidget* control : m_controls)
         control->setStyle(m_style);
+    m_popups = new ScaledPopups(this, m_style);
 
     m_options.front()->setChecked(true);
     const std::array buttons{Command1, Command3};
@@ -70,7 +72,7 @@ Form1::Form1(QWidget* parent)
     // Paint means the window system asking for the window to be drawn again
     // (first showing, uncovering, restoring), which reaches the native
     // window as an expose; the toolkit's own repaints of single controls
-    // must not bring the axis back.
+    // must not bring the axis back. Clicks reach the native window first too.
     create();
     windowHandle()->installEventFilter(this);
     Picture1->setFocus();
@@ -204,6 +206,9 @@ void Form1::enlargeContent()
     m_scale = scale;
     if (newFactor) {
         m_style->setScale(scale.factor);
+        m_popups->setScale(scale.factor);
+        if (m_help && m_help->isVisible())
+            m_popups->fit(m_help, kHelpSize);
         Picture1->setScale(scale.factor);
         Picture2->setScale(scale.factor);
         for (std::size_t r = 0; r < kControls.size(); ++r) {
@@ -239,11 +244,14 @@ void Form1::comeForward(bool fullScreen)
 }
 
 // Beside the window, which goes on working while the help is read; asked
-// for again, the same help comes to the front.
+// for again, the same help comes to the front. Each time it opens, it takes
+// the window's scale and comes centred over the window.
 void Form1::showHelp()
 {
     if (!m_help)
         m_help = makeHelpDialog(this, {Label1->text(), Label3->text(), Command1->text(), Command3->text()});
+    if (!m_help->isVisible())
+        m_popups->fit(m_help, kHelpSize);
     m_help->show();
     m_help->raise();
     m_help->activateWindow();
@@ -255,8 +263,12 @@ void Form1::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+// Any click in the window ends the build-up shown, wherever it lands: the
+// window sees it before the control under it.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched == windowHandle())
+        m_run->buildUpShow().stop();
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
         Form1_Paint();
     return QWidget::eventFilter(watched, event);

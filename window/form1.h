@@ -12,6 +12,7 @@ class QDialog;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class ScaledPopups;
 class ScaledStyle;
 class ShownRun;
 
@@ -67,6 +68,7 @@ private:
 
     std::vector<QWidget*> m_controls; // in the control table's order
     ScaledStyle* m_style = nullptr;
+    ScaledPopups* m_popups = nullptr;
     LayoutScale m_scale;
     ShownRun* m_run = nullptr;
     bool m_showSteps = false; // the show, not the user, is choosing an option

@@ -100,6 +100,9 @@ QString helpText(const Captions& captions)
             key.what(captions));
     for (const auto& [shortcut, what] : windowShortcuts())
         keys += keyLine(shortcut.toString(QKeySequence::NativeText), what);
+    QStringList pictureKeys;
+    for (const QKeySequence& shortcut : pictureShortcuts())
+        pictureKeys << shortcut.toString(QKeySequence::NativeText);
 
     const auto heading = [](const QString& text) { return QStringLiteral("<h2>%1</h2>").arg(text.toHtmlEscaped()); };
     const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); };
@@ -112,17 +115,26 @@ QString helpText(const Captions& captions)
                         .arg(captions.upper, captions.lower))
         + paragraph(QCoreApplication::translate("Help",
             "Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n "
-            "Anzahlen nacheinander dar, mit dem Ton dazu.",
+            "Anzahlen nacheinander dar, mit dem Ton dazu. Escape, jeder Klick ins Fenster, auch auf ein Bild, "
+            "und ein Kontextmenü beenden es.",
             nullptr, kChoiceCount)
                         .arg(captions.draw, buildUpShowEntry()))
         + heading(QCoreApplication::translate("Help", "Tasten"))
-        + paragraph(QCoreApplication::translate(
-            "Help", "Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild."))
+        + paragraph(QCoreApplication::translate("Help",
+            "%1 nehmen das Bild, das den Fokus hat, wie die Einträge seines Kontextmenüs; hat keines den Fokus, "
+            "nehmen sie beide Bilder.")
+                        .arg(fourier::listed(pictureKeys, true)))
         + keys + heading(QCoreApplication::translate("Help", "Kontextmenüs"))
         + paragraph(
-            QCoreApplication::translate("Help", "Oberes Bild: %1.").arg(fourier::listed(plotMenuEntries(true), false)))
-        + paragraph(QCoreApplication::translate("Help", "Unteres Bild: %1.")
-                        .arg(fourier::listed(plotMenuEntries(false), false)));
+            QCoreApplication::translate("Help", "Oberes Bild: %1").arg(fourier::listed(plotMenuEntries(true), false)))
+        + paragraph(
+            QCoreApplication::translate("Help", "Unteres Bild: %1").arg(fourier::listed(plotMenuEntries(false), false)))
+        + heading(QCoreApplication::translate("Help", "Bilder und Töne mitnehmen"))
+        + paragraph(QCoreApplication::translate("Help",
+            "Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF, "
+            "PNG oder JPEG (PNG und JPEG mit 300 dpi für Papier), Drucken gibt es auf einem Drucker oder als PDF aus; "
+            "jedes Bild mit seiner Überschrift und "
+            "einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert."));
 }
 
 } // namespace
@@ -131,7 +143,7 @@ QDialog* makeHelpDialog(QWidget* window, const HelpCaptions& captions)
 {
     auto* dialog = new QDialog(window);
     dialog->setWindowTitle(QCoreApplication::translate("Help", "Hilfe"));
-    dialog->resize(620, 560);
+    dialog->resize(kHelpSize);
 
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("helpText"));

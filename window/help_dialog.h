@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QDialog;
@@ -12,6 +13,9 @@ struct HelpCaptions {
     QString draw; // "Darstellen"
     QString exit; // "&Exit": the access key's mark is left out
 };
+
+// The help's size at the window's normal size.
+inline constexpr QSize kHelpSize(620, 560);
 
 // The window's help, in the program's language, as one text a screen reader
 // reads: what the two pictures show (quoting the window's captions), every

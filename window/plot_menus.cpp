@@ -1,5 +1,6 @@
 #include "plot_menus.h"
 
+#include "build_up_show.h"
 #include "descriptions.h"
 #include "plot_box.h"
 #include "shown_run.h"
@@ -29,12 +30,14 @@ struct Shortcut {
 };
 
 // One entry of the plot areas' context menus (a separator where it has no
-// text), and its shortcut on the window, if any.
+// text), and its shortcut on the window, if any. `act` is given the picture
+// the entry is for, or both; only some entries take a picture.
 struct MenuEntry {
     const char* text;
     Shortcut shortcut;
     unsigned areas;
     void (*act)(ShownRun& run, PictureContent content);
+    bool takesPicture = false;
 };
 
 constexpr const char* kShowBuildUp = QT_TRANSLATE_NOOP("PlotMenus", "Aufbau zeigen");
@@ -42,11 +45,11 @@ constexpr const char* kShowBuildUp = QT_TRANSLATE_NOOP("PlotMenus", "Aufbau zeig
 // The sound of the lower area is the sum of its run, the upper area's the build-up.
 constexpr std::array<MenuEntry, 13> kMenuEntries{{
     {QT_TRANSLATE_NOOP("PlotMenus", "Bild kopieren"), {QKeySequence::Copy, {}}, Both,
-        [](ShownRun& run, PictureContent content) { run.copy(content); }},
+        [](ShownRun& run, PictureContent content) { run.copy(content); }, true},
     {QT_TRANSLATE_NOOP("PlotMenus", "Bild speichern unter \u2026"), {QKeySequence::Save, {}}, Both,
-        [](ShownRun& run, PictureContent content) { run.saveAs(content); }},
+        [](ShownRun& run, PictureContent content) { run.saveAs(content); }, true},
     {QT_TRANSLATE_NOOP("PlotMenus", "Drucken \u2026"), {QKeySequence::Print, {}}, Both,
-        [](ShownRun& run, PictureContent content) { run.print(content); }},
+        [](ShownRun& run, PictureContent content) { run.print(content); }, true},
     {nullptr, {}, Both, nullptr},
     {kShowBuildUp, {QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F5)}, Both,
         [](ShownRun& run, PictureContent) { run.showBuildUp(); }},
@@ -105,13 +108,31 @@ QAction* actionFor(const MenuEntry& entry, QObject* parent)
 // A plot area's entries with the window's shortcut for each, if any.
 using MenuItems = std::vector<std::pair<QAction*, QKeySequence>>;
 
-// The menu shows each entry's key; the window's shortcut is the one that
-// acts, on both pictures. An entry's key is bound to the menu alone, which a
-// popup never takes the focus for, so it never fires (also not while the
-// menu is open): bound in the window, it would double the window's own, and
-// of two bindings of one key Qt fires neither.
-void openMenu(PlotBox* box, QPoint at, const MenuItems& items)
+PictureContent contentOf(const PlotBox* box, const PlotBox* components)
 {
+    return box == components ? PictureContent::Components : PictureContent::Sum;
+}
+
+// What a window shortcut takes: the picture that has the focus, as the menu
+// opened from it does (the click or key that opens a menu gives it the
+// focus); both pictures where neither has it.
+PictureContent focusedContent(const QWidget* window, const PlotBox* components, const PlotBox* sum)
+{
+    const QWidget* focus = window->focusWidget();
+    if (focus == components)
+        return PictureContent::Components;
+    return focus == sum ? PictureContent::Sum : PictureContent::Both;
+}
+
+// The menu shows each entry's key, which does the same from the picture:
+// the window's shortcut is the one that acts. An entry's key is bound to the
+// menu alone, which a popup never takes the focus for, so it never fires
+// (also not while the menu is open): bound in the window, it would double
+// the window's own, and of two bindings of one key Qt fires neither.
+// Opening a menu, by a click or a key, ends the build-up shown.
+void openMenu(PlotBox* box, QPoint at, const MenuItems& items, ShownRun& run)
+{
+    run.buildUpShow().stop();
     QMenu menu(box);
     for (const auto& [action, shortcut] : items) {
         if (action->isSeparator()) {
@@ -138,9 +159,8 @@ void wirePlotMenus(QWidget* window, PlotBox* components, PlotBox* sum, ShownRun&
                 continue;
             QAction* action = actionFor(entry, box);
             if (entry.act != nullptr) {
-                const PictureContent content = box == components ? PictureContent::Components : PictureContent::Sum;
-                QObject::connect(
-                    action, &QAction::triggered, &run, [&run, content, act = entry.act] { act(run, content); });
+                QObject::connect(action, &QAction::triggered, &run,
+                    [&run, content = contentOf(box, components), act = entry.act] { act(run, content); });
             }
             box->addAction(action);
             menus[box].emplace_back(action, shortcut);
@@ -148,8 +168,9 @@ void wirePlotMenus(QWidget* window, PlotBox* components, PlotBox* sum, ShownRun&
         if (!shortcut.isEmpty()) {
             QAction* action = actionFor(entry, window);
             action->setShortcut(shortcut);
-            QObject::connect(
-                action, &QAction::triggered, &run, [&run, act = entry.act] { act(run, PictureContent::Both); });
+            QObject::connect(action, &QAction::triggered, &run, [&run, window, components, sum, act = entry.act] {
+                act(run, focusedContent(window, components, sum));
+            });
             window->addAction(action);
         }
     }
@@ -157,7 +178,7 @@ void wirePlotMenus(QWidget* window, PlotBox* components, PlotBox* sum, ShownRun&
         PlotBox* box = menu.first;
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(box, &QWidget::customContextMenuRequested, box,
-            [box, items = std::move(menu.second)](QPoint at) { openMenu(box, at, items); });
+            [box, &run, items = std::move(menu.second)](QPoint at) { openMenu(box, at, items, run); });
         openMenuOnShiftF10(box);
     }
 }
@@ -168,6 +189,16 @@ std::vector<std::pair<QKeySequence, QString>> windowShortcuts()
     for (const MenuEntry& entry : kMenuEntries) {
         if (const QKeySequence shortcut = shortcutOf(entry); !shortcut.isEmpty())
             shortcuts.emplace_back(shortcut, textOf(entry));
+    }
+    return shortcuts;
+}
+
+QList<QKeySequence> pictureShortcuts()
+{
+    QList<QKeySequence> shortcuts;
+    for (const MenuEntry& entry : kMenuEntries) {
+        if (entry.takesPicture)
+            shortcuts << shortcutOf(entry);
     }
     return shortcuts;
 }

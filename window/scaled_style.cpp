@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QStyleOptionMenuItem>
+
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,24 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, con
 {
     const int size = QProxyStyle::pixelMetric(metric, option, widget);
     return m_scale == 1.0 ? size : qRound(size * m_scale);
+}
+
+// A menu item measured as at the normal size, then enlarged: the style's
+// least heights and margins of an item are pixels of its own, which an
+// enlarged text alone would not make grow.
+QSize ScaledStyle::sizeFromContents(
+    ContentsType type, const QStyleOption* option, const QSize& contents, const QWidget* widget) const
+{
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type != CT_MenuItem || item == nullptr || m_scale == 1.0)
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    QStyleOptionMenuItem normal(*item);
+    normal.font.setPixelSize(qRound(QFontInfo(item->font).pixelSize() / m_scale));
+    normal.fontMetrics = QFontMetrics(normal.font);
+    const qreal scale = std::exchange(m_scale, 1.0);
+    const QSize size = QProxyStyle::sizeFromContents(type, &normal, (QSizeF(contents) / scale).toSize(), widget);
+    m_scale = scale;
+    return (QSizeF(size) * scale).toSize();
 }
 
 bool ScaledStyle::drawsWinPanel(const QStyleOption* option) const

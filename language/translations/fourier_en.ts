@@ -305,20 +305,8 @@ Shows how odd sine harmonics add up to a triangle wave.
         <translation>Keys</translation>
     </message>
     <message>
-        <source>Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild.</source>
-        <translation>The keys act on both pictures, the entries of a context menu on its own picture.</translation>
-    </message>
-    <message>
         <source>Kontextmenüs</source>
         <translation>Context menus</translation>
-    </message>
-    <message>
-        <source>Oberes Bild: %1.</source>
-        <translation>Upper picture: %1.</translation>
-    </message>
-    <message>
-        <source>Unteres Bild: %1.</source>
-        <translation>Lower picture: %1.</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -345,17 +333,37 @@ Shows how odd sine harmonics add up to a triangle wave.
         <translation>Ends the program, as “%1” does.</translation>
     </message>
     <message numerus="yes">
-        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu.</source>
-        <translation>
-            <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choice one after another, with its sound.</numerusform>
-            <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choices one after another, with their sound.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Das obere Bild, „%1“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten %n. Das untere, „%2“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.</source>
         <translation>
             <numerusform>The upper picture, “%1”, shows the sine harmonics of the series one by one, at most the first %n. The lower one, “%2”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</numerusform>
             <numerusform>The upper picture, “%1”, shows the sine harmonics of the series one by one, at most the first %n. The lower one, “%2”, shows their sum. With each further term the sum comes closer to a triangle wave. Both pictures show two periods of the fundamental.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 nehmen das Bild, das den Fokus hat, wie die Einträge seines Kontextmenüs; hat keines den Fokus, nehmen sie beide Bilder.</source>
+        <translation>%1 take the picture that has the focus, as the entries of its context menu do; where neither has it, they take both pictures.</translation>
+    </message>
+    <message>
+        <source>Oberes Bild: %1</source>
+        <translation>Upper picture: %1</translation>
+    </message>
+    <message>
+        <source>Unteres Bild: %1</source>
+        <translation>Lower picture: %1</translation>
+    </message>
+    <message>
+        <source>Bilder und Töne mitnehmen</source>
+        <translation>Taking pictures and sounds away</translation>
+    </message>
+    <message>
+        <source>Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF, PNG oder JPEG (PNG und JPEG mit 300 dpi für Papier), Drucken gibt es auf einem Drucker oder als PDF aus; jedes Bild mit seiner Überschrift und einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert.</source>
+        <translation>Copying puts the picture on the clipboard as PNG and as SVG, saving writes it as SVG, PDF, PNG or JPEG (PNG and JPEG at 300 dpi for paper), printing puts it out on a printer or as a PDF; each picture with its heading and a line saying what it shows. A sound is saved as WAV.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu. Escape, jeder Klick ins Fenster, auch auf ein Bild, und ein Kontextmenü beenden es.</source>
+        <translation>
+            <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choice one after another, with its sound. Escape, any click in the window, on a picture too, and a context menu end it.</numerusform>
+            <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choices one after another, with their sound. Escape, any click in the window, on a picture too, and a context menu end it.</numerusform>
         </translation>
     </message>
 </context>
