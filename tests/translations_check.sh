@@ -9,7 +9,8 @@
 set -euo pipefail
 lupdate=$1
 sources=$2
-mapfile -t options <"$3"
+# Texts gone from the sources are kept in the copy, marked, so that they show.
+mapfile -t options < <(grep -vx -- -no-obsolete "$3")
 shift 3
 
 scratch=$(mktemp -d)
