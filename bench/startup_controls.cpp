@@ -23,8 +23,8 @@ protected:
 
 QWidget* makeControl(const ControlRow& row, std::size_t& choice, QWidget* parent)
 {
-    const QString caption
-        = row.role == Role::Choice ? fourier::choiceCaption(fourier::kChoices[choice++]) : QString::fromUtf8(row.caption);
+    const QString caption = row.role == Role::Choice ? fourier::choiceCaption(fourier::kChoices[choice++])
+                                                     : QString::fromUtf8(row.caption);
     switch (kindOf(row.role)) {
     case ControlKind::Label:
         return new QLabel(caption, parent);

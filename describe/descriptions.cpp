@@ -154,7 +154,8 @@ QString spokenTerm(int k)
     if (k == 1)
         return QCoreApplication::translate("Descriptions", "Sinus von x");
     //: A term said aloud: %1 its coefficient in words, %2 the number before x.
-    return QCoreApplication::translate("Descriptions", "%1 mal Sinus von %2 x").arg(coefficient(k), number(harmonic(k)));
+    return QCoreApplication::translate("Descriptions", "%1 mal Sinus von %2 x")
+        .arg(coefficient(k), number(harmonic(k)));
 }
 
 QString place(int k)
@@ -222,8 +223,7 @@ QString componentsDescription(std::optional<int> run)
     for (int k = 1; k <= count; ++k)
         terms << writtenTerm(k);
     //: %1 lists the terms as written.
-    return counted(QT_TRANSLATE_N_NOOP("Descriptions", "%Ln Teilschwingungen: %1"), count)
-        .arg(listed(terms, false));
+    return counted(QT_TRANSLATE_N_NOOP("Descriptions", "%Ln Teilschwingungen: %1"), count).arg(listed(terms, false));
 }
 
 QString sumDescription(const Shown& shown)

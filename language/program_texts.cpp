@@ -80,9 +80,11 @@ const ProgramTexts::Text kTexts[] = {
             "Starters startet das Programm so.")},
     //: The manual page: what the option --help does.
     {"manual-help",
-        QT_TRANSLATE_NOOP("ProgramTexts", "Gibt eine kurze Anleitung zum Aufruf aus, in der Sprache des Programms,\nund endet.")},
+        QT_TRANSLATE_NOOP(
+            "ProgramTexts", "Gibt eine kurze Anleitung zum Aufruf aus, in der Sprache des Programms,\nund endet.")},
     //: The manual page: what the option --version does.
-    {"manual-version", QT_TRANSLATE_NOOP("ProgramTexts", "Gibt den Namen und die Version des Programms aus und endet.")},
+    {"manual-version",
+        QT_TRANSLATE_NOOP("ProgramTexts", "Gibt den Namen und die Version des Programms aus und endet.")},
     //: The manual page: Qt's options and any other argument.
     {"manual-other-arguments",
         QT_TRANSLATE_NOOP("ProgramTexts",
@@ -96,7 +98,8 @@ const ProgramTexts::Text kTexts[] = {
             "den Sprachen, die LANGUAGE nennt, dann die Sprache, die LC_ALL, LC_MESSAGES\n"
             "oder LANG nennt; sonst Deutsch.")},
     //: The manual page: what QT_SCALE_FACTOR does.
-    {"manual-scale", QT_TRANSLATE_NOOP("ProgramTexts", "Vergrößert das Fenster und alles darin um den angegebenen Faktor.")},
+    {"manual-scale",
+        QT_TRANSLATE_NOOP("ProgramTexts", "Vergrößert das Fenster und alles darin um den angegebenen Faktor.")},
     //: The manual page: the exit status.
     {"manual-status",
         QT_TRANSLATE_NOOP("ProgramTexts",

@@ -37,7 +37,10 @@ Captions quoted(const HelpCaptions& shown)
     QString lower = shown.lowerHeading;
     if (lower.endsWith(u':'))
         lower.chop(1);
-    return {shown.upperHeading, lower, shown.draw, QString(shown.exit).remove(u'&'), QKeySequence::mnemonic(shown.exit)};
+    // French sets a (no-break) space before the colon.
+    lower = lower.trimmed();
+    return {
+        shown.upperHeading, lower, shown.draw, QString(shown.exit).remove(u'&'), QKeySequence::mnemonic(shown.exit)};
 }
 
 // The keys every window has, in the order a user meets them; the window's
@@ -98,8 +101,8 @@ QString helpText(const Captions& captions)
     QString keys;
     for (const KeyRow& key : kKeyRows)
         keys += keyLine(key.keyText != nullptr ? QCoreApplication::translate("Help", key.keyText)
-                : key.keys.size() == 0        ? captions.exitKey.toString(QKeySequence::NativeText)
-                                              : keyNames(key.keys),
+                : key.keys.size() == 0         ? captions.exitKey.toString(QKeySequence::NativeText)
+                                               : keyNames(key.keys),
             key.what(captions));
     for (const auto& [shortcut, what] : windowShortcuts())
         keys += keyLine(shortcut.toString(QKeySequence::NativeText), what);

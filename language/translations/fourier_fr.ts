@@ -372,7 +372,7 @@ Montre comment des harmoniques sinusoïdales impaires s&apos;additionnent en une
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Quitter</translation>
+        <translation>&amp;Sortir</translation>
     </message>
 </context>
 <context>
@@ -638,7 +638,7 @@ Choisissez combien de termes de la série additionner (1, 2, 3, 4, 5, 15
 ou 30) et appuyez sur «&#xa0;Tracer&#xa0;»&#xa0;: l&apos;image du haut montre les harmoniques
 sinusoïdales impaires une à une, l&apos;image du bas leur somme, qui se
 rapproche d&apos;une onde triangulaire à chaque terme ajouté.
-«&#xa0;Quitter&#xa0;» ou Alt+Q termine le programme.
+«&#xa0;Sortir&#xa0;» ou Alt+S termine le programme.
 La fenêtre parle la langue du bureau quand elle en a une traduction (voir
 ENVIRONNEMENT), sinon l&apos;allemand.
 
