@@ -35,6 +35,12 @@ function(fourier_share_qt_headers directory)
     set(declares_objects FALSE)
     foreach(source IN LISTS sources)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+      # Generated sources (resources, translations) do not exist yet on a
+      # first configure, and none of them declares a Qt object.
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${source} generated)
+      if(generated)
+        continue()
+      endif()
       file(STRINGS ${source} objects REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
       if(objects)
         set(declares_objects TRUE)

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -70,9 +69,13 @@ QString privateFolder()
 QString displayName(const QString& platform, const QString& xDisplay)
 {
     if (platform == QLatin1String("xcb")) {
-        static const QRegularExpression screen(QStringLiteral(R"(\.\d+$)"));
         QString display = xDisplay.isEmpty() ? qEnvironmentVariable("DISPLAY") : xDisplay;
-        return display.remove(screen);
+        // ":0.1" is ":0"; a dot before the colon belongs to a host name.
+        const qsizetype dot = display.lastIndexOf(u'.');
+        if (dot > display.lastIndexOf(u':') && dot + 1 < display.size()
+            && std::all_of(display.begin() + dot + 1, display.end(), [](QChar c) { return c.isDigit(); }))
+            display.truncate(dot);
+        return display;
     }
     if (platform == QLatin1String("wayland")) {
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
