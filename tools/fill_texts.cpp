@@ -100,13 +100,17 @@ QString inOne(const QString& line, const Language& language, QString (*written)(
     return out + line.mid(from);
 }
 
-// Plain text as roff reads it: a backslash printed, a line that would
-// start with a request or a quote taken as text, a blank line a new paragraph.
+// Plain text as roff reads it: a backslash printed, a dash that starts a
+// word (an option's: --help) a minus, which can be copied and typed, a line
+// that would start with a request or a quote taken as text, a blank line a
+// new paragraph.
 QString roffText(QString text)
 {
+    static const QRegularExpression optionDash(QStringLiteral("(?<!\\w)-"));
     QStringList lines;
     for (QString line : text.split(u'\n')) {
         line.replace(u'\\', QStringLiteral("\\e")).replace(u'"', QStringLiteral("\\(dq"));
+        line.replace(optionDash, QStringLiteral("\\-"));
         if (line.isEmpty())
             line = QStringLiteral(".PP");
         else if (line.startsWith(u'.') || line.startsWith(u'\''))
