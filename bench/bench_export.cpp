@@ -1,5 +1,6 @@
 // Taking a 30-term picture of both plot areas away: the vector drawings for
-// SVG and PDF, and the copy to the clipboard (PNG and SVG).
+// SVG and PDF, the PNG file drawn anew for paper, and the copy to the
+// clipboard (PNG and SVG).
 #include "export_support.h"
 #include "picture_files.h"
 #include "pictures.h"
@@ -30,6 +31,15 @@ void BM_Pdf(benchmark::State& state)
         benchmark::DoNotOptimize(pictureBytes(sheet, PictureFormat::Pdf));
 }
 BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
+
+// The sheet at 300 dots per inch, compressed.
+void BM_PngForPaper(benchmark::State& state)
+{
+    const Sheet sheet = testsupport::sheetAfter(kTerms, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pictureBytes(sheet, PictureFormat::Png));
+}
+BENCHMARK(BM_PngForPaper)->Unit(benchmark::kMillisecond);
 
 void BM_CopyToClipboard(benchmark::State& state)
 {

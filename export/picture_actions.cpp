@@ -14,7 +14,7 @@ const PictureActions* pictureActions(QWidget* parent)
     const QString path = programModulePath(QStringLiteral(FOURIER_PICTURE_MODULE));
     QString why;
     if (const auto actions
-        = reinterpret_cast<decltype(&fourier_picture_actions_2)>(resolveInModule(path, kPictureActionsSymbol, why))) {
+        = reinterpret_cast<decltype(&fourier_picture_actions_3)>(resolveInModule(path, kPictureActionsSymbol, why))) {
         loaded = actions();
         return loaded;
     }

@@ -16,8 +16,8 @@ struct PictureActions {
 // What the module exports. The name carries the version of PictureActions,
 // Sheet and SaveSession, so that a module left over from another build is
 // not mistaken for one.
-extern "C" const PictureActions* fourier_picture_actions_2();
-inline constexpr char kPictureActionsSymbol[] = "fourier_picture_actions_2";
+extern "C" const PictureActions* fourier_picture_actions_3();
+inline constexpr char kPictureActionsSymbol[] = "fourier_picture_actions_3";
 
 // The module's actions, loaded on the first call. Where the module cannot be
 // loaded, null, after a message over `parent` has said so.

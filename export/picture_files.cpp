@@ -1,5 +1,7 @@
 #include "picture_files.h"
 
+#include "plot_colours.h"
+
 #include <QBuffer>
 #include <QMimeData>
 #include <QPageSize>
@@ -8,19 +10,46 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 
+#include <cmath>
+
 namespace {
 
 // The vector drawings are measured in logical pixels, 96 to the inch as Qt
 // and SVG count them, so that they come out the size the window shows.
 constexpr int kPixelsPerInch = 96;
 constexpr qreal kPointsPerInch = 72;
+constexpr qreal kInchesPerMetre = 1 / 0.0254;
 
-QByteArray pngBytes(const Sheet& sheet)
+// Saved JPEG files are for print: a quality that keeps thin lines clean.
+constexpr int kJpegQuality = 95;
+// PNG is lossless at every quality; this one asks zlib for its quickest
+// compression, which takes half the time of its usual for a file a sixth
+// larger (a fifth less time for the whole file).
+constexpr int kPngQuality = 80;
+
+// The sheet drawn anew for paper: its size in inches as the vector
+// drawings', in dots of kPrintDotsPerInch, which the image says.
+QImage printImage(const Sheet& sheet)
+{
+    const QSizeF size = layOut(sheet).size * (qreal(kPrintDotsPerInch) / kPixelsPerInch);
+    QImage image(QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))), QImage::Format_RGB32);
+    image.fill(kSheetPaper);
+    QPainter painter(&image);
+    paintSheet(painter, sheet, QRectF(QPointF(), size));
+    painter.end();
+    // Only now: fonts are measured in the image's own resolution.
+    const int dotsPerMetre = qRound(kPrintDotsPerInch * kInchesPerMetre);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
+QByteArray imageBytes(const QImage& image, const char* format, int quality = -1)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    sheetImage(sheet).save(&buffer, "PNG");
+    image.save(&buffer, format, quality);
     return bytes;
 }
 
@@ -75,7 +104,9 @@ QByteArray pictureBytes(const Sheet& sheet, PictureFormat format)
 {
     switch (format) {
     case PictureFormat::Png:
-        return pngBytes(sheet);
+        return imageBytes(printImage(sheet), "PNG", kPngQuality);
+    case PictureFormat::Jpeg:
+        return imageBytes(printImage(sheet), "JPEG", kJpegQuality);
     case PictureFormat::Svg:
         return svgBytes(sheet);
     case PictureFormat::Pdf:

@@ -13,7 +13,7 @@ class QMimeData;
 class QPrinter;
 
 // The sheet in the formats it is taken away in.
-enum class PictureFormat { Png, Svg, Pdf };
+enum class PictureFormat { Png, Jpeg, Svg, Pdf };
 
 struct PictureType {
     PictureFormat format;
@@ -21,10 +21,11 @@ struct PictureType {
 };
 
 // The file dialog offers them in this order.
-inline constexpr std::array<PictureType, 3> kPictureTypes{{
+inline constexpr std::array<PictureType, 4> kPictureTypes{{
     {PictureFormat::Svg, {"svg", QT_TRANSLATE_NOOP("FileTypes", "SVG-Vektorgrafik (*.svg)")}},
     {PictureFormat::Pdf, {"pdf", QT_TRANSLATE_NOOP("FileTypes", "PDF-Dokument (*.pdf)")}},
     {PictureFormat::Png, {"png", QT_TRANSLATE_NOOP("FileTypes", "PNG-Bild (*.png)")}},
+    {PictureFormat::Jpeg, {"jpg jpeg", QT_TRANSLATE_NOOP("FileTypes", "JPEG-Bild (*.jpg *.jpeg)")}},
 }};
 
 // The same, as the file dialog takes them.
@@ -35,11 +36,15 @@ inline constexpr auto kPictureFileTypes = [] {
     return types;
 }();
 
-// The file's contents: PNG holds the kept pixels; SVG and PDF are vector
-// drawings the size of the sheet on a screen of 96 dots per inch.
+// The file's contents: SVG and PDF are vector drawings the size of the
+// sheet on a screen of 96 dots per inch; PNG and JPEG (on white, at a high
+// quality) the same drawing in pixels for paper, kPrintDotsPerInch to the
+// inch and its lines as wide as on the screen, the resolution in the file.
+inline constexpr int kPrintDotsPerInch = 300;
 QByteArray pictureBytes(const Sheet& sheet, PictureFormat format);
 
-// PNG and SVG, for the clipboard.
+// For the clipboard: the kept pixels as the screen shows them, which a
+// program pastes at their size whatever resolution it is told, and SVG.
 QMimeData* pictureMimeData(const Sheet& sheet);
 
 // Prints the sheet on one page, fitted to it; false if the printer could not start.

@@ -15,12 +15,12 @@
 
 namespace {
 
-// The suffix the file dialog gives files of `format`.
-QString suffixOf(PictureFormat format)
+// The file type of pictures in `format`.
+const FileType& fileTypeOf(PictureFormat format)
 {
-    return QLatin1String(std::find_if(kPictureTypes.begin(), kPictureTypes.end(), [format](const PictureType& type) {
+    return std::find_if(kPictureTypes.begin(), kPictureTypes.end(), [format](const PictureType& type) {
         return type.format == format;
-    })->file.suffix);
+    })->file;
 }
 
 } // namespace
@@ -44,7 +44,7 @@ void printPicture(QWidget* parent, SaveSession& session, const Sheet& sheet)
     // naming the file chooses PDF, so the system's printer is chosen again.
     const QString systemPrinter = printer.printerName();
     printer.setOutputFileName(
-        QDir(session.startingFolder()).filePath(sheet.fileStem + '.' + suffixOf(PictureFormat::Pdf)));
+        QDir(session.startingFolder()).filePath(sheet.fileStem + '.' + suffixOf(fileTypeOf(PictureFormat::Pdf))));
     printer.setPrinterName(systemPrinter);
     printer.setDocName(sheetTitle(sheet));
     QPrintDialog dialog(&printer, parent);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr qreal kMargin = 8;
-constexpr qreal kHeadingGap = 4; // between a heading and its picture
+constexpr qreal kLineGap = 4; // between a picture and its heading or caption
 
 qreal devicePixelRatio(const Sheet& sheet)
 {
@@ -31,32 +32,23 @@ void paintFrame(QPainter& painter, const Sheet& sheet, const SheetLayout& layout
     for (std::size_t k = 0; k < sheet.panels.size(); ++k) {
         painter.setPen(kSheetText);
         painter.drawText(layout.headings[k], Qt::AlignLeft | Qt::AlignVCenter, sheet.panels[k].heading);
+        painter.drawText(layout.captions[k], Qt::AlignLeft | Qt::AlignVCenter, sheet.panels[k].caption);
         painter.setPen(QPen(kSheetFrame, 1.0));
         // Just outside the picture, which is drawn over it.
         painter.drawRect(layout.pictures[k].adjusted(-0.5, -0.5, 0.5, 0.5));
         picture(k, layout.pictures[k]);
     }
-    painter.setPen(kSheetText);
-    const QStringList lines = captionLines(sheet);
-    for (qsizetype k = 0; k < lines.size(); ++k)
-        painter.drawText(layout.captionLines[std::size_t(k)], Qt::AlignLeft | Qt::AlignVCenter, lines[k]);
 }
 
 } // namespace
 
-QStringList captionLines(const Sheet& sheet)
+QString sheetTitle(const Sheet& sheet)
 {
     QStringList lines;
     for (const Sheet::Panel& panel : sheet.panels) {
         if (!lines.contains(panel.caption))
             lines << panel.caption;
     }
-    return lines;
-}
-
-QString sheetTitle(const Sheet& sheet)
-{
-    const QStringList lines = captionLines(sheet);
     QString title = lines.value(0);
     for (qsizetype k = 1; k < lines.size(); ++k)
         title = QCoreApplication::translate("Sheet", "%1, %2").arg(title, lines[k]);
@@ -70,23 +62,21 @@ SheetLayout layOut(const Sheet& sheet)
     const QFontMetricsF metrics(sheet.font);
     const qreal lineHeight = std::ceil(metrics.height());
 
-    SheetLayout layout;
-    const QStringList lines = captionLines(sheet);
     qreal width = 0;
-    for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
+    for (const Sheet::Panel& panel : sheet.panels) {
+        width = std::max({width, panel.pixels.deviceIndependentSize().width(), metrics.horizontalAdvance(panel.heading),
+            metrics.horizontalAdvance(panel.caption)});
+    }
+    SheetLayout layout;
     qreal y = kMargin;
     for (const Sheet::Panel& panel : sheet.panels) {
         const QSizeF size = panel.pixels.deviceIndependentSize();
-        layout.headings.emplace_back(kMargin, y, size.width(), lineHeight);
-        y = onDevicePixel(y + lineHeight + kHeadingGap);
+        layout.headings.emplace_back(kMargin, y, width, lineHeight);
+        y = onDevicePixel(y + lineHeight + kLineGap);
         layout.pictures.emplace_back(QPointF(onDevicePixel(kMargin), y), size);
-        y += size.height() + kMargin;
-        width = std::max({width, size.width(), metrics.horizontalAdvance(panel.heading)});
-    }
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        layout.captionLines.emplace_back(kMargin, y, width, lineHeight);
-        y += lineHeight;
+        y += size.height() + kLineGap;
+        layout.captions.emplace_back(kMargin, y, width, lineHeight);
+        y += lineHeight + kMargin;
     }
     layout.size = QSizeF(onDevicePixel(width + 2 * kMargin), onDevicePixel(y + kMargin));
     return layout;

@@ -6,14 +6,13 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
 class QPainter;
 
 // The plot areas as they are taken away: each picture under its heading,
-// and below them all the line saying what each shows.
+// with the line saying what it shows right below it.
 struct Sheet {
     enum class Area { Picture1, Picture2 };
     struct Panel {
@@ -28,11 +27,8 @@ struct Sheet {
     QString fileStem; // the file name it is offered under, without suffix
 };
 
-// The lines below the pictures: each panel's caption, top to bottom, a line
-// that two panels share (before any run) once.
-QStringList captionLines(const Sheet& sheet);
-
-// The title of the files and print jobs made of the sheet: its lines in one.
+// The title of the files and print jobs made of the sheet: its captions in
+// one, a caption that two panels share (before any run) once.
 QString sheetTitle(const Sheet& sheet);
 
 // Where everything goes, in logical pixels. The pictures sit on whole device
@@ -41,7 +37,7 @@ struct SheetLayout {
     QSizeF size;
     std::vector<QRectF> headings; // one per panel
     std::vector<QRectF> pictures; // one per panel
-    std::vector<QRectF> captionLines; // one per line of captionLines()
+    std::vector<QRectF> captions; // one per panel
 };
 
 SheetLayout layOut(const Sheet& sheet);

@@ -2,15 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 
@@ -31,12 +34,6 @@ constexpr auto kClientPatience = 2s;
 // How long a later start waits for the running one: to accept, and to answer.
 constexpr int kConnectWaitMs = 2000;
 constexpr int kAnswerWaitMs = 5000;
-// A socket that refuses connections this many times in a row, with a pause
-// between, belongs to a start that crashed: another start that binds it
-// listens on it within microseconds.
-constexpr int kRefusalsBeforeStale = 5;
-constexpr unsigned long kRefusalPauseMs = 40;
-constexpr int kClaimAttempts = kRefusalsBeforeStale + 3;
 
 // Platforms that show nothing on a screen: each start there runs alone.
 bool withoutScreen(const QString& platform)
@@ -123,21 +120,46 @@ std::optional<WindowRequest> readRequest(const QByteArray& line)
     return request;
 }
 
-enum class HandOver { Taken, NoServer, Refused };
-
-HandOver handOver(const QString& socketPath, const WindowRequest& request)
+// Whether a running start took the request.
+bool handedOver(const QString& socketPath, const WindowRequest& request)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(kConnectWaitMs))
-        return socket.error() == QLocalSocket::ServerNotFoundError ? HandOver::NoServer : HandOver::Refused;
+        return false;
     socket.write(requestLine(request));
     socket.waitForBytesWritten(kConnectWaitMs);
     // The running start acts before it answers: once answered, its window
     // is in front. Without an answer it has the request all the same.
     socket.waitForReadyRead(kAnswerWaitMs);
-    return HandOver::Taken;
+    return true;
 }
+
+// Starts on a display claim it one at a time: each holds the lock on the
+// socket's folder from its attempt to hand over until it listens. The
+// system lets go of it when a start ends, crashed or not, so it blocks no
+// later start. Without it, two starts that both found a crashed start's
+// socket could each take it over, one removing the other's.
+class ClaimLock {
+public:
+    explicit ClaimLock(const QString& folder)
+        : m_folder(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_folder >= 0) {
+            while (::flock(m_folder, LOCK_EX) != 0 && errno == EINTR) { }
+        }
+    }
+    ClaimLock(const ClaimLock&) = delete;
+    ClaimLock& operator=(const ClaimLock&) = delete;
+    ~ClaimLock()
+    {
+        if (m_folder >= 0)
+            ::close(m_folder);
+    }
+
+private:
+    int m_folder;
+};
 
 } // namespace
 
@@ -193,22 +215,18 @@ DisplayClaim claimDisplay(const QString& socketPath, const WindowRequest& reques
 {
     if (socketPath.isEmpty())
         return {};
-    int refusals = 0;
-    for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
-        const HandOver handed = handOver(socketPath, request);
-        if (handed == HandOver::Taken)
-            return {true, nullptr};
-        auto server = std::make_unique<QLocalServer>();
-        if (server->listen(socketPath))
-            return {false, std::make_unique<InstanceServer>(std::move(server))};
+    const ClaimLock lock(QFileInfo(socketPath).path());
+    if (handedOver(socketPath, request))
+        return {true, nullptr};
+    auto server = std::make_unique<QLocalServer>();
+    if (!server->listen(socketPath)) {
+        // A socket nobody took the request on, while no other start can be
+        // binding it: a crashed start's.
         if (server->serverError() != QAbstractSocket::AddressInUseError)
             return {};
-        // The socket is there, but nobody took the request: a start binding
-        // it this very moment, or one that crashed.
-        if (handed == HandOver::Refused && ++refusals >= kRefusalsBeforeStale)
-            QLocalServer::removeServer(socketPath);
-        else
-            QThread::msleep(kRefusalPauseMs);
+        QLocalServer::removeServer(socketPath);
+        if (!server->listen(socketPath))
+            return {};
     }
-    return {};
+    return {false, std::make_unique<InstanceServer>(std::move(server))};
 }

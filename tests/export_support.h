@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSvgRenderer>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -84,10 +86,14 @@ inline QImage renderedSvg(const QByteArray& svg, QSize size)
     return image;
 }
 
+// A file of pixels drawn for paper comes back scaled to the screen's size.
 inline QImage rendered(const QString& file, const QByteArray& format, QSize size)
 {
-    if (format == "png")
-        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    if (format == "png" || format == "jpg") {
+        return QImage(file)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    }
     if (format == "svg") {
         QFile svg(file);
         return svg.open(QIODevice::ReadOnly) ? renderedSvg(svg.readAll(), size) : QImage();
@@ -145,10 +151,11 @@ inline QImage pdfPage(const QString& file, int dotsPerInch)
 }
 
 // A line of text on a sheet and the height of its middle, in the pixels of
-// the sheet's rendering.
+// the sheet's rendering; where the file says, the box its words fill.
 struct TextLine {
     QString text;
     double y;
+    QRectF box = {};
 };
 
 // The lines of text on a PDF file's first page, top to bottom, as a reader
@@ -161,14 +168,19 @@ inline QList<TextLine> pdfLines(const QString& file, int dotsPerInch)
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<TextLine> lines;
+    const double scale = dotsPerInch / 72.0;
     for (auto match = word.globalMatch(page); match.hasNext();) {
         const QRegularExpressionMatch w = match.next();
-        const double y = (w.captured(2).toDouble() + w.captured(4).toDouble()) / 2 * dotsPerInch / 72.0;
+        const QRectF box(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()) * scale,
+            QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()) * scale);
+        const double y = box.center().y();
         // Words of one line share their height.
-        if (!lines.isEmpty() && std::abs(lines.last().y - y) < 2)
+        if (!lines.isEmpty() && std::abs(lines.last().y - y) < 2) {
             lines.last().text += QLatin1Char(' ') + w.captured(5);
-        else
-            lines.append({w.captured(5), y});
+            lines.last().box |= box;
+        } else {
+            lines.append({w.captured(5), y, box});
+        }
     }
     std::stable_sort(lines.begin(), lines.end(), [](const TextLine& a, const TextLine& b) { return a.y < b.y; });
     return lines;
@@ -249,9 +261,10 @@ inline QList<QRect> framedPictures(const QImage& rendering)
 // What a user sees of a sheet taken away, in order from the top: each
 // picture as "[picture]", and each line of text as it reads, where the file
 // has text; a file of pixels alone shows "[text]" for each stretch of rows
-// with ink outside the pictures. Only what lies on the sheet counts.
-inline QStringList sheetOrder(
-    const QImage& rendering, const QList<QRect>& pictures, const std::optional<QList<TextLine>>& lines)
+// with ink outside the pictures, `scale` pixels to a pixel of the screen.
+// Only what lies on the sheet counts.
+inline QStringList sheetOrder(const QImage& rendering, const QList<QRect>& pictures,
+    const std::optional<QList<TextLine>>& lines, double scale = 1)
 {
     struct Item {
         double y;
@@ -260,9 +273,10 @@ inline QStringList sheetOrder(
     std::vector<Item> items;
     for (const QRect& picture : pictures)
         items.push_back({double(picture.center().y()), QStringLiteral("[picture]")});
-    const auto inPictureOrFrame = [&pictures](int y) {
-        return std::any_of(
-            pictures.begin(), pictures.end(), [y](const QRect& p) { return y >= p.top() - 3 && y <= p.bottom() + 3; });
+    const auto inPictureOrFrame = [&pictures, scale](int y) {
+        const int frame = int(std::ceil(3 * scale));
+        return std::any_of(pictures.begin(), pictures.end(),
+            [y, frame](const QRect& p) { return y >= p.top() - frame && y <= p.bottom() + frame; });
     };
     if (lines) {
         for (const TextLine& line : *lines) {
@@ -271,15 +285,15 @@ inline QStringList sheetOrder(
         }
     } else {
         // Rows of ink a few blank rows apart are one text, dots over letters and all.
-        constexpr int kLineGap = 3;
-        int lastInk = -kLineGap - 1;
+        const int lineGap = int(std::ceil(3 * scale));
+        int lastInk = -lineGap - 1;
         for (int y = 0; y < rendering.height(); ++y) {
             bool ink = false;
             for (int x = 0; x < rendering.width() && !ink && !inPictureOrFrame(y); ++x)
                 ink = inked(rendering.pixel(x, y));
             if (!ink)
                 continue;
-            if (y - lastInk > kLineGap)
+            if (y - lastInk > lineGap)
                 items.push_back({double(y), QStringLiteral("[text]")});
             lastInk = y;
         }

@@ -567,31 +567,31 @@ private slots:
         const QString upper = QStringLiteral("Die Schwingungen");
         const QString lower = QStringLiteral("DIE \u00DCBERLAGERUNG:");
         const QString notYet = QStringLiteral("noch nicht dargestellt");
-        QTest::newRow("nothing yet, both") << 0 << 0 << notYet << QStringList{upper, lower, notYet};
+        QTest::newRow("nothing yet, both") << 0 << 0 << notYet << QStringList{upper, notYet, lower, notYet};
         QTest::newRow("nothing yet, upper") << 0 << 2 << notYet << QStringList{upper, notYet};
         QTest::newRow("nothing yet, lower") << 0 << 1 << notYet << QStringList{lower, notYet};
         const QString oneComponent = QStringLiteral("nur die erste Teilschwingung");
         const QString oneTerm = QStringLiteral("nur der erste Term");
         QTest::newRow("1 term, both") << 1 << 0 << oneComponent + ", " + oneTerm
-                                      << QStringList{upper, lower, oneComponent, oneTerm};
+                                      << QStringList{upper, oneComponent, lower, oneTerm};
         QTest::newRow("1 term, upper") << 1 << 2 << oneComponent << QStringList{upper, oneComponent};
         QTest::newRow("1 term, lower") << 1 << 1 << oneTerm << QStringList{lower, oneTerm};
         const QString three = QStringLiteral("die ersten 3 Teilschwingungen");
         const QString sumOfThree = QStringLiteral("Summe der ersten 3 Terme");
         QTest::newRow("3 terms, both") << 3 << 0 << three + ", " + sumOfThree
-                                       << QStringList{upper, lower, three, sumOfThree};
+                                       << QStringList{upper, three, lower, sumOfThree};
         QTest::newRow("3 terms, upper") << 3 << 2 << three << QStringList{upper, three};
         QTest::newRow("3 terms, lower") << 3 << 1 << sumOfThree << QStringList{lower, sumOfThree};
         const QString seven = QStringLiteral("die ersten 7 Teilschwingungen");
         const QString sumOf30 = QStringLiteral("Summe der ersten 30 Terme");
         QTest::newRow("30 terms, both") << 30 << 0 << seven + ", " + sumOf30
-                                        << QStringList{upper, lower, seven, sumOf30};
+                                        << QStringList{upper, seven, lower, sumOf30};
         QTest::newRow("30 terms, upper") << 30 << 2 << seven << QStringList{upper, seven};
         QTest::newRow("30 terms, lower") << 30 << 1 << sumOf30 << QStringList{lower, sumOf30};
     }
 
-    // Each picture saved says what it shows, in its lines and its title; the
-    // sheet of both says both.
+    // Each picture saved says what it shows, in its line right below it and
+    // in its title; the sheet of both says both, each line at its picture.
     void captions()
     {
         QFETCH(int, terms);
@@ -616,9 +616,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("both") << 0 << "die ersten 7 Teilschwingungen, Summe der ersten 15 Terme"
-                              << QStringList{"Die Schwingungen",
-                                     "DIE \u00DCBERLAGERUNG:", "die ersten 7 Teilschwingungen",
-                                     "Summe der ersten 15 Terme"};
+                              << QStringList{"Die Schwingungen", "die ersten 7 Teilschwingungen",
+                                     "DIE \u00DCBERLAGERUNG:", "Summe der ersten 15 Terme"};
         QTest::newRow("upper") << 2 << "die ersten 7 Teilschwingungen"
                                << QStringList{"Die Schwingungen", "die ersten 7 Teilschwingungen"};
     }
@@ -699,15 +698,16 @@ private slots:
     void takenAwaySheet_data()
     {
         QTest::addColumn<QString>("how");
-        for (const char* how :
-            {"saved as png", "saved as svg", "saved as pdf", "copied as an image", "copied as svg", "printed"})
+        for (const char* how : {"saved as png", "saved as jpg", "saved as svg", "saved as pdf", "copied as an image",
+                 "copied as svg", "printed"})
             QTest::newRow(how) << QString(how);
     }
 
     // However both pictures are taken away, a user finds the upper one under
-    // its heading, then the lower one under its, then the line saying what
-    // each shows, all on the sheet; and the pictures are those the screen
-    // shows: read back from the file or the clipboard, not from the window.
+    // its heading with the line saying what it shows right below it, then
+    // the lower one likewise, all on the sheet; and the pictures are those
+    // the screen shows: read back from the file or the clipboard, not from
+    // the window.
     void takenAwaySheet()
     {
         QFETCH(QString, how);
@@ -719,6 +719,7 @@ private slots:
         QImage rendering;
         std::optional<QList<TextLine>> lines; // none for pixels alone
         enum { Pixels, Drawing, Scaled } kind = Drawing;
+        double scale = 1; // pixels of a file of pixels to a pixel of the screen
         const auto readSvg = [&](const QByteArray& svg) {
             rendering = renderedSvg(svg, QSvgRenderer(svg).viewBoxF().size().toSize());
             lines = svgLines(svg);
@@ -729,9 +730,11 @@ private slots:
             QVERIFY(takeAwayInto(0, kSave, file));
             QFile saved(file);
             QVERIFY(saved.open(QIODevice::ReadOnly));
-            if (format == "png") {
-                rendering = QImage::fromData(saved.readAll(), "PNG");
-                kind = Pixels;
+            if (format == "png" || format == "jpg") {
+                // Drawn anew for paper, at 300 dpi.
+                rendering = QImage::fromData(saved.readAll());
+                kind = Scaled;
+                scale = 300.0 / 96.0;
             } else if (format == "svg") {
                 readSvg(saved.readAll());
             } else {
@@ -760,16 +763,17 @@ private slots:
 
         const QList<QRect> pictures = framedPictures(rendering);
         const QStringList expected = lines
-            ? QStringList{"Die Schwingungen", "[picture]", "DIE \u00DCBERLAGERUNG:", "[picture]",
-                "die ersten 7 Teilschwingungen", "Summe der ersten 15 Terme"}
-            : QStringList{"[text]", "[picture]", "[text]", "[picture]", "[text]", "[text]"};
-        QCOMPARE(sheetOrder(rendering, pictures, lines), expected);
+            ? QStringList{"Die Schwingungen", "[picture]", "die ersten 7 Teilschwingungen",
+                "DIE \u00DCBERLAGERUNG:", "[picture]", "Summe der ersten 15 Terme"}
+            : QStringList{"[text]", "[picture]", "[text]", "[text]", "[picture]", "[text]"};
+        QCOMPARE(sheetOrder(rendering, pictures, lines, scale), expected);
         if (kind != Scaled) {
             const QString misfit = picturesMisfit(rendering, {upper, lower}, kind == Drawing);
             QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
             return;
         }
-        // Fitted to the page, each is nearer to its own picture than to the other.
+        // Fitted to the page or drawn for paper, each is nearer to its own
+        // picture than to the other.
         for (qsizetype k = 0; k < 2; ++k) {
             const QImage taken = rendering.copy(pictures[k]);
             QVERIFY(inkMisses(taken, k == 0 ? upper : lower) < inkMisses(taken, k == 0 ? lower : upper));

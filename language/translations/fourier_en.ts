@@ -326,6 +326,10 @@ Shows how odd sine harmonics add up to a triangle wave.
         <source>WAV-Ton (*.wav)</source>
         <translation>WAV sound (*.wav)</translation>
     </message>
+    <message>
+        <source>JPEG-Bild (*.jpg *.jpeg)</source>
+        <translation>JPEG image (*.jpg *.jpeg)</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -743,6 +747,39 @@ without a display, with one sentence on standard error that says why;
 %2</source>
         <translation>“%1” could not be saved:
 %2</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Berechtigung, diese Datei zu ändern.</source>
+        <translation>You do not have permission to change this file.</translation>
+    </message>
+    <message>
+        <source>Der Netzwerkordner ist gerade nicht erreichbar.</source>
+        <translation>The network folder cannot be reached at the moment.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt über zu viele Verknüpfungen, vielleicht im Kreis.</source>
+        <translation>The path leads through too many links, perhaps in a loop.</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang.</source>
+        <translation>The name or the path is too long.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger erlaubt diesen Namen nicht.</source>
+        <translation>The disk does not allow this name.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger hat einen Schreibfehler gemeldet.</source>
+        <translation>The disk reported a write error.</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Möchten Sie die Datei ersetzen?</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Das System meldet den Fehler %1.</source>
+        <extracomment>The cause of a failed save that has no sentence of its own, named as the system names it (EXDEV).</extracomment>
+        <translation>The system reports the error %1.</translation>
     </message>
 </context>
 <context>
