@@ -348,6 +348,10 @@ Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung über
         <source>WAV-Ton (*.wav)</source>
         <translation>صوت WAV (*.wav)</translation>
     </message>
+    <message>
+        <source>JPEG-Bild (*.jpg *.jpeg)</source>
+        <translation>صورة JPEG (*.jpg *.jpeg)</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -771,6 +775,39 @@ auf der Standardfehlerausgabe, der sagt, warum;
 %2</source>
         <translation>تعذر حفظ «%1»:
 %2</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Berechtigung, diese Datei zu ändern.</source>
+        <translation>ليست لديك صلاحية لتغيير هذا الملف.</translation>
+    </message>
+    <message>
+        <source>Der Netzwerkordner ist gerade nicht erreichbar.</source>
+        <translation>لا يمكن الوصول إلى مجلد الشبكة حاليًا.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt über zu viele Verknüpfungen, vielleicht im Kreis.</source>
+        <translation>يمر المسار عبر روابط كثيرة جدًا، ربما في حلقة.</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang.</source>
+        <translation>الاسم أو المسار طويل جدًا.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger erlaubt diesen Namen nicht.</source>
+        <translation>لا يسمح وسيط التخزين بهذا الاسم.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger hat einen Schreibfehler gemeldet.</source>
+        <translation>أبلغ وسيط التخزين عن خطأ في الكتابة.</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Möchten Sie die Datei ersetzen?</source>
+        <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Das System meldet den Fehler %1.</source>
+        <extracomment>The cause of a failed save that has no sentence of its own, named as the system names it (EXDEV).</extracomment>
+        <translation>يبلغ النظام عن الخطأ %1.</translation>
     </message>
 </context>
 <context>

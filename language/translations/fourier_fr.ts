@@ -328,6 +328,10 @@ Montre comment des harmoniques sinusoïdales impaires s&apos;additionnent en une
         <source>WAV-Ton (*.wav)</source>
         <translation>Son WAV (*.wav)</translation>
     </message>
+    <message>
+        <source>JPEG-Bild (*.jpg *.jpeg)</source>
+        <translation>Image JPEG (*.jpg *.jpeg)</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -748,6 +752,39 @@ phrase sur la sortie d&apos;erreur standard qui dit pourquoi&#xa0;;
 %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré&#xa0;:
 %2</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Berechtigung, diese Datei zu ändern.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de modifier ce fichier.</translation>
+    </message>
+    <message>
+        <source>Der Netzwerkordner ist gerade nicht erreichbar.</source>
+        <translation>Le dossier réseau est injoignable pour le moment.</translation>
+    </message>
+    <message>
+        <source>Der Pfad führt über zu viele Verknüpfungen, vielleicht im Kreis.</source>
+        <translation>Le chemin passe par trop de liens, peut-être en boucle.</translation>
+    </message>
+    <message>
+        <source>Der Name oder der Pfad ist zu lang.</source>
+        <translation>Le nom ou le chemin est trop long.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger erlaubt diesen Namen nicht.</source>
+        <translation>Le support n&apos;accepte pas ce nom.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger hat einen Schreibfehler gemeldet.</source>
+        <translation>Le support a signalé une erreur d&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Möchten Sie die Datei ersetzen?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Das System meldet den Fehler %1.</source>
+        <extracomment>The cause of a failed save that has no sentence of its own, named as the system names it (EXDEV).</extracomment>
+        <translation>Le système signale l&apos;erreur %1.</translation>
     </message>
 </context>
 <context>
