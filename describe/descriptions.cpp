@@ -300,7 +300,7 @@ QString pictureFileStem(std::optional<int> run, PictureContent content)
 {
     // File names keep to ASCII letters, digits and hyphens, and plain digits
     // whatever the locale.
-    const QString stem = run
+    QString stem = run
         //: A file name, ASCII only: the pictures of %n terms.
         ? counted(QT_TRANSLATE_N_NOOP("Descriptions", "fourier-%n-terme"), sumTerms(*run))
         //: A file name, ASCII only: the pictures before anything is drawn.

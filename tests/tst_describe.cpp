@@ -265,18 +265,9 @@ private slots:
                                    "moins trois pi sur deux",
                                    "2 harmoniques\u00A0: sin(x), moins un neuvi\u00E8me sin(3x)"};
         QTest::newRow("ar") << "ar"
-                            << QStringList{"\u0627\u0644\u062D\u062F \u0627\u0644\u062B\u0627\u0646\u064A\u060C "
-                                           "\u0633\u0627\u0644\u0628 \u0648\u0627\u062D\u062F \u0639\u0644\u0649 "
-                                           "\u062A\u0633\u0639\u0629 \u0636\u0631\u0628 \u062C\u064A\u0628 \u0663 x",
-                                   "\u0627\u0644\u062D\u062F \u0627\u0644\u062E\u0627\u0645\u0633\u060C "
-                                   "\u0627\u0644\u0635\u064A\u063A\u0629 \u063A\u064A\u0631 "
-                                   "\u0645\u0639\u0637\u0627\u0629",
-                                   "\u0645\u0639 \u0627\u0644\u062D\u062F \u0627\u0644\u062E\u0627\u0645\u0633",
-                                   "\u0633\u0627\u0644\u0628 \u062B\u0644\u0627\u062B\u0629 "
-                                   "\u0623\u0646\u0635\u0627\u0641 \u0628\u0627\u064A",
-                                   "\u062A\u0648\u0627\u0641\u0642\u064A\u062A\u0627\u0646: sin(x)\u060C "
-                                   "\u0633\u0627\u0644\u0628 \u0648\u0627\u062D\u062F \u0639\u0644\u0649 "
-                                   "\u062A\u0633\u0639\u0629 sin(3x)"};
+                            << QStringList{"الحد الثاني، سالب واحد على تسعة ضرب جيب ٣ x",
+                                   "الحد الخامس، الصيغة غير معطاة", "مع الحد الخامس", "سالب ثلاثة أنصاف باي",
+                                   "توافقيتان: sin(x)، سالب واحد على تسعة sin(3x)"};
         for (const QString& language : ProgramLanguage::spoken()) {
             if (!QStringList{"de", "en", "fr", "ar"}.contains(language))
                 QTest::addRow("%s", qPrintable(language)) << language << QStringList();

@@ -107,10 +107,11 @@ QString inOne(const QString& line, const Language& language, QString (*written)(
 QString roffText(QString text)
 {
     static const QRegularExpression optionDash(QStringLiteral("(?<!\\w)-"));
+    text.replace(u'\\', QStringLiteral("\\e"))
+        .replace(u'"', QStringLiteral("\\(dq"))
+        .replace(optionDash, QStringLiteral("\\-"));
     QStringList lines;
     for (QString line : text.split(u'\n')) {
-        line.replace(u'\\', QStringLiteral("\\e")).replace(u'"', QStringLiteral("\\(dq"));
-        line.replace(optionDash, QStringLiteral("\\-"));
         if (line.isEmpty())
             line = QStringLiteral(".PP");
         else if (line.startsWith(u'.') || line.startsWith(u'\''))
