@@ -3,6 +3,7 @@
 // the one-label window and the program, it tells the cost of what the window
 // shows from the cost of what the program builds besides. Quits after its
 // first paint.
+#include "descriptions.h"
 #include "form1_layout.h"
 #include "plot_box.h"
 #include "scaled_style.h"
@@ -22,8 +23,8 @@ protected:
 
 QWidget* makeControl(const ControlRow& row, std::size_t& choice, QWidget* parent)
 {
-    const QString caption
-        = QString::fromUtf8(row.role == Role::Choice ? fourier::kChoices[choice++].caption : row.caption);
+    const QString caption = row.role == Role::Choice ? fourier::choiceCaption(fourier::kChoices[choice++])
+                                                     : QString::fromUtf8(row.caption);
     switch (kindOf(row.role)) {
     case ControlKind::Label:
         return new QLabel(caption, parent);

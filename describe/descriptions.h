@@ -12,7 +12,10 @@ namespace fourier {
 
 // The texts for what the window shows, built from the series and its
 // figures, for screen readers and for the pictures taken away. German is
-// the source language; each text goes through Qt's translation system.
+// the source language; each text goes through Qt's translation system, and
+// each is made of translated phrases with placeholders (a term's
+// coefficient in words, its place, a multiple of pi, the sentence around
+// them), so that each language puts them together by its own grammar.
 
 // What a picture taken away shows: both plot areas, or one of them.
 enum class PictureContent { Both, Components, Sum };
@@ -38,6 +41,10 @@ QString componentsDescription(std::optional<int> run);
 // What the lower area shows: the sum with its highest and lowest values and
 // where it reaches them, in the formula's units, and the axis line.
 QString sumDescription(const Shown& shown);
+
+// A choice's caption on its option button, translated, with its count
+// where it shows one.
+QString choiceCaption(const Choice& choice);
 
 // What a choice stands for, in words: the term it adds, or the sum it draws.
 QString choiceDescription(const Choice& choice);

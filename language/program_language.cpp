@@ -7,17 +7,16 @@
 namespace {
 
 // Where the build puts the program's compiled translations, one
-// fourier_<language>.qm for each.
+// fourier_<code>.qm for each language.
 const QString kCatalogFolder = QStringLiteral(":/i18n");
 const QString kCatalogPrefix = QStringLiteral("fourier_");
+const QString kCatalogSuffix = QStringLiteral(".qm");
 
-// The program's texts are written in this language.
-constexpr QLocale::Language kSourceLanguage = QLocale::German;
-
-QString catalogName(QLocale::Language language)
-{
-    return kCatalogPrefix + QLocale(language).name().section(u'_', 0, 0);
-}
+// Qt lays an application out right to left where a translation installed
+// says so here; every translation of the program says which way its
+// language is written, whether Qt's own translations are installed or not.
+//: "LTR" for a language written left to right, "RTL" for one written right to left.
+[[maybe_unused]] const char* const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 std::unique_ptr<QTranslator> loaded(const QString& name, const QString& folder)
 {
@@ -29,45 +28,77 @@ std::unique_ptr<QTranslator> loaded(const QString& name, const QString& folder)
 
 } // namespace
 
-QList<QLocale::Language> ProgramLanguage::spoken()
+QString ProgramLanguage::source()
 {
-    QList<QLocale::Language> languages{kSourceLanguage};
-    const QStringList catalogs = QDir(kCatalogFolder).entryList({kCatalogPrefix + QStringLiteral("*.qm")}, QDir::Files);
+    return QStringLiteral("de");
+}
+
+QStringList ProgramLanguage::spoken()
+{
+    QStringList languages{source()};
+    const QStringList catalogs
+        = QDir(kCatalogFolder).entryList({kCatalogPrefix + u'*' + kCatalogSuffix}, QDir::Files, QDir::Name);
     for (const QString& catalog : catalogs) {
-        const QLocale::Language language = QLocale(catalog.mid(kCatalogPrefix.size()).chopped(3)).language();
-        if (language != QLocale::C && !languages.contains(language))
-            languages.append(language);
+        const QString code = catalog.mid(kCatalogPrefix.size()).chopped(kCatalogSuffix.size());
+        if (!languages.contains(code))
+            languages.append(code);
     }
     return languages;
 }
 
-QLocale::Language ProgramLanguage::choose(const QStringList& uiLanguages)
+QStringList ProgramLanguage::desktopLanguages()
 {
-    const QList<QLocale::Language> languages = spoken();
-    for (const QString& tag : uiLanguages) {
-        const QLocale::Language wanted = QLocale(tag).language();
-        if (languages.contains(wanted))
-            return wanted;
+    QStringList languages = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const QString locale = qEnvironmentVariable(variable); !locale.isEmpty()) {
+            languages.append(locale);
+            break;
+        }
     }
-    return kSourceLanguage;
+    return languages;
 }
 
-ProgramLanguage::ProgramLanguage(QLocale::Language language)
-    : m_language(language)
+QString ProgramLanguage::choose(const QStringList& wanted, const QStringList& offered)
 {
-    if (language != kSourceLanguage)
-        m_program = loaded(catalogName(language), kCatalogFolder);
+    for (const QString& name : wanted) {
+        // "C", "POSIX" and names Qt does not know name no language.
+        const QLocale asked(name);
+        if (asked.language() == QLocale::C)
+            continue;
+        QString sameLanguage;
+        for (const QString& code : offered) {
+            const QLocale offer(code);
+            if (offer.language() != asked.language())
+                continue;
+            if (offer.territory() == asked.territory())
+                return code;
+            if (sameLanguage.isEmpty())
+                sameLanguage = code;
+        }
+        if (!sameLanguage.isEmpty())
+            return sameLanguage;
+    }
+    return source();
+}
+
+std::unique_ptr<QTranslator> ProgramLanguage::catalog(const QString& code)
+{
+    return loaded(kCatalogPrefix + code, kCatalogFolder);
+}
+
+ProgramLanguage::ProgramLanguage(const QString& code)
+    : m_code(code)
+    , m_program(catalog(code))
+{
     // Qt's own texts (file and print dialogs, message box buttons) come in
     // English unless Qt's translation is loaded.
-    if (language != QLocale::English) {
-        m_qt = loaded(QStringLiteral("qt_") + QLocale(language).name().section(u'_', 0, 0),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    }
+    if (QLocale(code).language() != QLocale::English)
+        m_qt = loaded(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 ProgramLanguage ProgramLanguage::fromDesktop()
 {
-    return ProgramLanguage(choose(QLocale::system().uiLanguages()));
+    return ProgramLanguage(choose(desktopLanguages(), spoken()));
 }
 
 // The desktop's country where it speaks this language (de_AT, en_GB), but its
@@ -77,7 +108,8 @@ ProgramLanguage ProgramLanguage::fromDesktop()
 QLocale ProgramLanguage::locale() const
 {
     const QLocale desktop(QLocale::system().name());
-    return desktop.language() == m_language ? desktop : QLocale(m_language);
+    const QLocale own(m_code);
+    return desktop.language() == own.language() ? desktop : own;
 }
 
 QString ProgramLanguage::translate(const char* context, const char* source) const

@@ -6,22 +6,28 @@
 #include <optional>
 
 // Marks a text for Qt's translation tools, which know it by this name; the
-// text is translated where it is shown, in the context given.
+// text is translated where it is shown, in the context given. A counted
+// text names its count "%n" (written in the language's digits: "%Ln"), and
+// takes the form the language gives that count.
 #define FOURIER_TRANSLATABLE(context, text) text
+#define FOURIER_TRANSLATABLE_COUNTED(context, text) text
 
 namespace fourier {
 
+// What a choice's caption shows of it, and so what a screen reader is told.
+enum class Shows {
+    Term, // the term the choice adds, by its formula
+    TermKeptBack, // the term's place alone: its formula is kept back from the class
+    Count, // how many terms the choice sums: a counted caption
+};
+
 // One choice of the option column: how many terms of the series it sums,
-// its caption (translated in the context "Form1"), and for a screen reader
-// (in the context "Descriptions") what it adds said in words, and the name
-// it goes by where its caption is not to be read out as it shows. The
-// choices that count their terms in the caption say nothing of their own,
-// as the sum's own line says it; most go by their caption.
+// its caption (translated in the context "Form1"), and what the caption
+// shows, from which the window's descriptions say it in words.
 struct Choice {
     int terms;
     const char* caption;
-    const char* spoken;
-    const char* spokenName = nullptr;
+    Shows shows;
 };
 
 // The choices, in the column's order: the first chosen at start, and the
@@ -29,19 +35,13 @@ struct Choice {
 // 15 terms. The fifth keeps its term's formula back from the class, on
 // screen and in words.
 inline constexpr auto kChoices = std::to_array<Choice>({
-    {1, FOURIER_TRANSLATABLE("Form1", "nur  sin(x)"),
-        FOURIER_TRANSLATABLE("Descriptions", "nur der erste Term, Sinus von x")},
-    {2, FOURIER_TRANSLATABLE("Form1", "mit   - (1/3)² sin(3x)"),
-        FOURIER_TRANSLATABLE("Descriptions", "zweiter Term, minus ein Neuntel mal Sinus von 3 x")},
-    {3, FOURIER_TRANSLATABLE("Form1", "mit     (1/5)² sin(5x)"),
-        FOURIER_TRANSLATABLE("Descriptions", "dritter Term, ein Fünfundzwanzigstel mal Sinus von 5 x")},
-    {4, FOURIER_TRANSLATABLE("Form1", "mit   - (1/7)² sin(7x)"),
-        FOURIER_TRANSLATABLE("Descriptions", "vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x")},
-    {5, FOURIER_TRANSLATABLE("Form1", "mit     ????"),
-        FOURIER_TRANSLATABLE("Descriptions", "fünfter Term, Formel nicht angegeben"),
-        FOURIER_TRANSLATABLE("Descriptions", "mit dem fünften Term")},
-    {15, FOURIER_TRANSLATABLE("Form1", "15 Terme"), nullptr},
-    {30, FOURIER_TRANSLATABLE("Form1", "30 Terme"), nullptr},
+    {1, FOURIER_TRANSLATABLE("Form1", "nur  sin(x)"), Shows::Term},
+    {2, FOURIER_TRANSLATABLE("Form1", "mit   - (1/3)² sin(3x)"), Shows::Term},
+    {3, FOURIER_TRANSLATABLE("Form1", "mit     (1/5)² sin(5x)"), Shows::Term},
+    {4, FOURIER_TRANSLATABLE("Form1", "mit   - (1/7)² sin(7x)"), Shows::Term},
+    {5, FOURIER_TRANSLATABLE("Form1", "mit     ????"), Shows::TermKeptBack},
+    {15, FOURIER_TRANSLATABLE_COUNTED("Form1", "%Ln Terme"), Shows::Count},
+    {30, FOURIER_TRANSLATABLE_COUNTED("Form1", "%Ln Terme"), Shows::Count},
 });
 
 // The term counts of the choices, in their order.

@@ -5,6 +5,7 @@
 #include "build_up_show.h"
 #include "form1.h"
 #include "plot_box.h"
+#include "program_language.h"
 #include "shown_run.h"
 #include "test_support.h"
 
@@ -21,6 +22,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
@@ -28,6 +31,17 @@
 #include <vector>
 
 namespace testsupport {
+
+// The window speaks German in the tests as on a German desktop: with the
+// program's German catalog (the forms its counted texts take, "1 Term"),
+// installed, as the program installs it, as soon as the application is.
+inline void installGermanForms()
+{
+    static const std::unique_ptr<QTranslator> german = ProgramLanguage::catalog(ProgramLanguage::source());
+    if (german)
+        QCoreApplication::installTranslator(german.get());
+}
+Q_COREAPP_STARTUP_FUNCTION(installGermanForms)
 
 // Shows the window and waits until it is on the screen and the active
 // window itself: keys reach the active window only, as for a user. (Qt
@@ -182,10 +196,47 @@ inline QStringList captionedControls(const QWidget& window)
     return names;
 }
 
+// Where the caption's glyphs put ink, from the top of its room to its
+// bottom, as the style draws it: in the middle of the room, in the fonts
+// Qt falls back to for letters the control's font lacks (Arabic's, taller
+// than Liberation Sans's own). Null where a letter has no glyph in any
+// installed font, and shows as a box.
+inline QRectF captionInk(QWidget* control, const QRect& room)
+{
+    QTextLayout layout(control->property("text").toString().remove(u'&'), control->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(room.width());
+    layout.endLayout();
+    const QPointF origin(room.left(), room.top() + (room.height() - line.height()) / 2);
+    QRectF ink;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype k = 0; k < glyphs.size(); ++k) {
+            if (glyphs[k] == 0)
+                return {};
+            ink |= run.rawFont().boundingRect(glyphs[k]).translated(positions[k] + origin);
+        }
+    }
+    return ink;
+}
+
 // What keeps a control's caption from being shown whole; empty if nothing does.
 inline QString captionMisfit(QWidget* control)
 {
     const auto [room, text] = captionSpace(control);
+    const QRectF ink = captionInk(control, room);
+    if (ink.isNull())
+        return QStringLiteral("no installed font has all the letters of \"%1\"")
+            .arg(control->property("text").toString());
+    if (ink.top() < 0 || ink.bottom() > control->height()) {
+        return QStringLiteral("the letters of \"%1\" reach from %2 to %3, the control from 0 to %4")
+            .arg(control->property("text").toString())
+            .arg(ink.top())
+            .arg(ink.bottom())
+            .arg(control->height());
+    }
     if (!room.contains(text)) {
         return QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
             .arg(control->property("text").toString())

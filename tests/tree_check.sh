@@ -6,8 +6,10 @@
 # its path relative to the program's folder), with all their libraries,
 # which the program itself does not link.
 # The Debian package adds its copyright and changelog and compresses the
-# manual page and the changelog (debhelper does); an install with cmake
-# --install has neither, and the manual page as it is.
+# manual pages and the changelog (debhelper does); an install with cmake
+# --install has neither, and the manual pages as they are: English's where
+# man looks first, and one for each language FOURIER_MANUAL_LANGUAGES
+# lists (codes, separated by spaces) in its language's folder.
 #   tree_check.sh install|package PREFIX NAME ID MODULE...
 set -euo pipefail
 kind=$1
@@ -28,9 +30,16 @@ expected=(
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
 )
+read -ra manual_languages <<<"${FOURIER_MANUAL_LANGUAGES?the languages of the manual pages besides English}"
+manuals=("share/man/man1/$name.1")
+for language in "${manual_languages[@]}"; do
+  manuals+=("share/man/$language/man1/$name.1")
+done
 case $kind in
-  install) expected+=("share/man/man1/$name.1") ;;
-  package) expected+=("share/man/man1/$name.1.gz" "share/doc/$name/copyright" "share/doc/$name/changelog.gz") ;;
+  install) expected+=("${manuals[@]}") ;;
+  package)
+    expected+=("${manuals[@]/%/.gz}" "share/doc/$name/copyright" "share/doc/$name/changelog.gz")
+    ;;
   *) fail "no such kind of tree: $kind" ;;
 esac
 for module in "${modules[@]}"; do
@@ -66,6 +75,17 @@ for line in "  <name>Fourier's Theorem</name>" "  <name xml:lang=\"de\">Satz von
   "    <p>A classroom demonstration of Fourier synthesis, for teachers and their"; do
   grep -qxF "$line" "$metainfo" || fail "the AppStream file lacks $line"
 done
+# Each manual page in its language, its options as roff's minus signs, which
+# can be copied and typed.
+suffix=
+[ "$kind" = install ] || suffix=.gz
+manual_has() { # PAGE LINE
+  local page=$prefix/share/man/$1/$name.1$suffix
+  if [ -n "$suffix" ]; then zcat "$page"; else cat "$page"; fi | grep -qxF "$2" || fail "$page lacks the line $2"
+}
+manual_has man1 "$name \\- classroom demonstration of Fourier synthesis"
+manual_has man1 "0 when the program is ended, and after \\-\\-help or \\-\\-version;"
+manual_has de/man1 "$name \\- Demonstration der Fourier-Synthese für den Unterricht"
 for module in "${modules[@]}"; do
   ldd "$prefix/bin/$module" | grep 'not found' && fail "the module $module lacks libraries"
 done

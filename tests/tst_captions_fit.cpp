@@ -16,23 +16,22 @@ class TestCaptionsFit : public QObject {
 private slots:
     void captionsFit_data()
     {
-        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("control");
-        const QList<QLocale::Language> languages = ProgramLanguage::spoken();
+        const QStringList languages = ProgramLanguage::spoken();
         // German and English at the least; any other the program has is checked too.
-        QVERIFY(languages.contains(QLocale::German) && languages.contains(QLocale::English));
+        QVERIFY(languages.contains("de") && languages.contains("en"));
         const Form1 form;
-        for (QLocale::Language language : languages) {
+        for (const QString& language : languages) {
             for (const QString& control : captionedControls(form)) {
-                QTest::addRow("%s %s", qPrintable(QLocale::languageToString(language)), qPrintable(control))
-                    << language << control;
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(control)) << language << control;
             }
         }
     }
 
     void captionsFit()
     {
-        QFETCH(QLocale::Language, language);
+        QFETCH(QString, language);
         QFETCH(QString, control);
         const ProgramLanguage spoken(language);
         spoken.install(*QCoreApplication::instance());

@@ -1,22 +1,32 @@
 #include "descriptions.h"
 #include "figures.h"
+#include "program_language.h"
 #include "series.h"
 #include "test_support.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
 #include <map>
+#include <memory>
 
 using namespace fourier;
 
 class TestDescribe : public QObject {
     Q_OBJECT
 
+    // German's own forms of the counted texts, as the program installs them.
+    std::unique_ptr<QTranslator> m_german = ProgramLanguage::catalog(QStringLiteral("de"));
+
 private slots:
     // The program speaks German, numbers too.
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void initTestCase()
+    {
+        QVERIFY(m_german && QCoreApplication::installTranslator(m_german.get()));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
 
     void spokenValues_data()
     {
@@ -235,6 +245,49 @@ private slots:
         QTest::newRow("30") << 30 << "Dargestellt: Summe der ersten 30 Terme, n\u00E4hert eine Dreieckschwingung an.";
     }
 
+    // Each language puts the same phrases together by its own grammar: a
+    // term's place and coefficient, a multiple of pi, the counted texts.
+    void phrasesPerLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("said"); // the second and fifth choice, pi's multiple, two terms' upper area
+        QTest::newRow("de") << "de"
+                            << QStringList{"zweiter Term, minus ein Neuntel mal Sinus von 3 x",
+                                   "f\u00FCnfter Term, Formel nicht angegeben", "mit dem f\u00FCnften Term",
+                                   "minus drei halbe Pi", "2 Teilschwingungen: sin(x), minus ein Neuntel sin(3x)"};
+        QTest::newRow("en") << "en"
+                            << QStringList{"second term, minus one ninth times sine of 3 x",
+                                   "fifth term, formula not given", "with the fifth term", "minus three pi over two",
+                                   "2 harmonics: sin(x), minus one ninth sin(3x)"};
+        QTest::newRow("fr") << "fr"
+                            << QStringList{"deuxi\u00E8me terme, moins un neuvi\u00E8me fois sinus de 3 x",
+                                   "cinqui\u00E8me terme, formule non donn\u00E9e", "avec le cinqui\u00E8me terme",
+                                   "moins trois pi sur deux",
+                                   "2 harmoniques\u00A0: sin(x), moins un neuvi\u00E8me sin(3x)"};
+        QTest::newRow("ar") << "ar"
+                            << QStringList{"الحد الثاني، سالب واحد على تسعة ضرب جيب ٣ x",
+                                   "الحد الخامس، الصيغة غير معطاة", "مع الحد الخامس", "سالب ثلاثة أنصاف باي",
+                                   "توافقيتان: sin(x)، سالب واحد على تسعة sin(3x)"};
+        for (const QString& language : ProgramLanguage::spoken()) {
+            if (!QStringList{"de", "en", "fr", "ar"}.contains(language))
+                QTest::addRow("%s", qPrintable(language)) << language << QStringList();
+        }
+    }
+
+    void phrasesPerLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, said);
+        QVERIFY2(!said.isEmpty(), "no phrases written out for this language");
+        const QLocale numbers;
+        const auto restore = qScopeGuard([numbers] { QLocale::setDefault(numbers); });
+        const ProgramLanguage speaking(language);
+        speaking.install(*QCoreApplication::instance());
+        QCOMPARE((QStringList{choiceDescription(kChoices[*choiceOf(2)]), choiceDescription(kChoices[*choiceOf(5)]),
+                     choiceName(kChoices[*choiceOf(5)]), spokenMultipleOfPi(-1.5), componentsDescription(2)}),
+            said);
+    }
+
     // The one sentence a screen reader announces after a drawing run.
     void drawnAnnouncements()
     {
@@ -244,5 +297,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestDescribe)
+QTEST_GUILESS_MAIN(TestDescribe)
 #include "tst_describe.moc"

@@ -37,6 +37,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <map>
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -1088,14 +1089,15 @@ private slots:
     void underLocales_data()
     {
         QTest::addColumn<QStringList>("environment");
-        QTest::addColumn<bool>("english"); // the program's language, else German
-        QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << false;
-        QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << true;
-        QTest::newRow("fr_FR.UTF-8, which it does not speak") << QStringList{"LANG=fr_FR.UTF-8"} << false;
-        QTest::newRow("C") << QStringList{"LC_ALL=C"} << false;
-        QTest::newRow("LANGUAGE=en, LANG=de_DE.UTF-8") << QStringList{"LANGUAGE=en", "LANG=de_DE.UTF-8"} << true;
-        QTest::newRow("LANGUAGE=de, LANG=en_US.UTF-8") << QStringList{"LANGUAGE=de", "LANG=en_US.UTF-8"} << false;
-        QTest::newRow("LANGUAGE=fr, LANG=fr_FR.UTF-8") << QStringList{"LANGUAGE=fr", "LANG=fr_FR.UTF-8"} << false;
+        QTest::addColumn<QString>("language"); // the program's
+        QTest::newRow("de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+        QTest::newRow("en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en";
+        QTest::newRow("fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "fr";
+        QTest::newRow("ja_JP.UTF-8, which it does not speak") << QStringList{"LANG=ja_JP.UTF-8"} << "de";
+        QTest::newRow("C") << QStringList{"LC_ALL=C"} << "de";
+        QTest::newRow("LANGUAGE=en, LANG=de_DE.UTF-8") << QStringList{"LANGUAGE=en", "LANG=de_DE.UTF-8"} << "en";
+        QTest::newRow("LANGUAGE=de, LANG=en_US.UTF-8") << QStringList{"LANGUAGE=de", "LANG=en_US.UTF-8"} << "de";
+        QTest::newRow("LANGUAGE=fr, LANG=de_DE.UTF-8") << QStringList{"LANGUAGE=fr", "LANG=de_DE.UTF-8"} << "fr";
     }
 
     // Whatever the system's locale, saving speaks the program's language
@@ -1105,7 +1107,7 @@ private slots:
     void underLocales()
     {
         QFETCH(QStringList, environment);
-        QFETCH(bool, english);
+        QFETCH(QString, language);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LC_TIME", "LANG"})
             env.remove(name);
@@ -1119,23 +1121,35 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         const QJsonObject shown = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
 
-        const QString notSaved = english ? QStringLiteral("\u201C%1\u201D could not be saved:\n%2")
-                                         : QStringLiteral("\u201E%1\u201C konnte nicht gespeichert werden:\n%2");
-        QCOMPARE(shown["loop"].toString(),
-            notSaved.arg(folder.filePath("schleife/blatt.svg"),
-                english ? "The path leads through too many links, perhaps in a loop."
-                        : "Der Pfad f\u00FChrt \u00FCber zu viele Verkn\u00FCpfungen, vielleicht im Kreis."));
-        QCOMPARE(shown["protected"].toString(),
-            notSaved.arg(folder.filePath("blatt.svg"),
-                english ? "You do not have permission to change this file."
-                        : "Sie haben keine Berechtigung, diese Datei zu \u00E4ndern."));
-        QCOMPARE(shown["other"].toString(),
-            notSaved.arg(folder.filePath("neu.svg"),
-                english ? "The system reports the error EMFILE." : "Das System meldet den Fehler EMFILE."));
-        QCOMPARE(shown["size"].toString(), english ? "34.88 KiB" : "34,88 KiB");
-        // 13 December 2026, 14:30, as each language writes it short.
-        const QRegularExpression date(
-            english ? QStringLiteral(R"re(^12/13/26,? 2:30\sPM$)re") : QStringLiteral(R"re(^13\.12\.26,? 14:30$)re"));
+        // What each language says: the message's frame, its causes (a loop
+        // of links, a protected file, an error without a sentence of its
+        // own), a size, and 13 December 2026, 14:30, as it writes it short.
+        struct Said {
+            QString notSaved, loop, isProtected, other, size, date;
+        };
+        const std::map<QString, Said> said{
+            {"de",
+                {"\u201E%1\u201C konnte nicht gespeichert werden:\n%2",
+                    "Der Pfad f\u00FChrt \u00FCber zu viele Verkn\u00FCpfungen, vielleicht im Kreis.",
+                    "Sie haben keine Berechtigung, diese Datei zu \u00E4ndern.", "Das System meldet den Fehler EMFILE.",
+                    "34,88 KiB", R"re(^13\.12\.26,? 14:30$)re"}},
+            {"en",
+                {"\u201C%1\u201D could not be saved:\n%2", "The path leads through too many links, perhaps in a loop.",
+                    "You do not have permission to change this file.", "The system reports the error EMFILE.",
+                    "34.88 KiB", R"re(^12/13/26,? 2:30\sPM$)re"}},
+            {"fr",
+                {"\u00AB\u00A0%1\u00A0\u00BB n'a pas pu \u00EAtre enregistr\u00E9\u00A0:\n%2",
+                    "Le chemin passe par trop de liens, peut-\u00EAtre en boucle.",
+                    "Vous n'avez pas l'autorisation de modifier ce fichier.",
+                    "Le syst\u00E8me signale l'erreur EMFILE.", "34,88 Kio", R"re(^13/12/2026,? 14:30$)re"}},
+        };
+        const Said& expected = said.at(language);
+        QCOMPARE(shown["loop"].toString(), expected.notSaved.arg(folder.filePath("schleife/blatt.svg"), expected.loop));
+        QCOMPARE(
+            shown["protected"].toString(), expected.notSaved.arg(folder.filePath("blatt.svg"), expected.isProtected));
+        QCOMPARE(shown["other"].toString(), expected.notSaved.arg(folder.filePath("neu.svg"), expected.other));
+        QCOMPARE(shown["size"].toString(), expected.size);
+        const QRegularExpression date(expected.date);
         QVERIFY2(date.match(shown["date"].toString()).hasMatch(), qPrintable(shown["date"].toString()));
     }
 };

@@ -237,17 +237,17 @@ private slots:
     // with room for it, at factors that are no whole number.
     void captionsFitEnlarged_data()
     {
-        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QString>("control");
-        const QList<QLocale::Language> languages = ProgramLanguage::spoken();
-        QVERIFY(languages.contains(QLocale::German) && languages.contains(QLocale::English));
+        const QStringList languages = ProgramLanguage::spoken();
+        QVERIFY(languages.contains("de") && languages.contains("en"));
         const QStringList controls = captionedControls(Form1());
-        for (const QLocale::Language language : languages) {
+        for (const QString& language : languages) {
             for (const QSize client : {QSize(1000, 700), QSize(1920, 1080)}) {
                 for (const QString& control : controls) {
-                    QTest::addRow("%s %dx%d %s", qPrintable(QLocale::languageToString(language)), client.width(),
-                        client.height(), qPrintable(control))
+                    QTest::addRow(
+                        "%s %dx%d %s", qPrintable(language), client.width(), client.height(), qPrintable(control))
                         << language << client << control;
                 }
             }
@@ -256,7 +256,7 @@ private slots:
 
     void captionsFitEnlarged()
     {
-        QFETCH(QLocale::Language, language);
+        QFETCH(QString, language);
         QFETCH(QSize, client);
         QFETCH(QString, control);
         const QLocale numbers;

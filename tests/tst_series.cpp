@@ -58,7 +58,8 @@ private slots:
     }
 
     // The option column's choices, from the fewest terms to the most: the
-    // terms each sums, and its caption.
+    // terms each sums, and its caption as the sources write it (a count as
+    // "%Ln", which the window fills in).
     void choices_data()
     {
         QTest::addColumn<int>("terms");
@@ -69,8 +70,8 @@ private slots:
             {3, "mit     (1/5)\u00B2 sin(5x)"},
             {4, "mit   - (1/7)\u00B2 sin(7x)"},
             {5, "mit     ????"},
-            {15, "15 Terme"},
-            {30, "30 Terme"},
+            {15, "%Ln Terme"},
+            {30, "%Ln Terme"},
         };
         for (const Choice& choice : kChoices)
             QTest::addRow("%d terms", choice.terms)

@@ -134,7 +134,7 @@ private slots:
             << said("kein Fenstersystem lässt sich starten: „wayland“: kann keine Wayland-Anzeige öffnen; „xcb“: kann "
                     "die Anzeige „:4711“ nicht öffnen.");
         QTest::newRow("unknown platform, in German")
-            << program << QStringList{"-platform", "nonsense"} << QStringList{"LANGUAGE=fr:de"} << 1 << ""
+            << program << QStringList{"-platform", "nonsense"} << QStringList{"LANGUAGE=ja:de"} << 1 << ""
             << said("es gibt keine Qt-Plattform „nonsense“; vorhanden sind die Plattformen " + installedPlatforms()
                    + ".");
         QTest::newRow("no fonts, in German")

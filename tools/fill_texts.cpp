@@ -4,7 +4,7 @@
 // language and an AppStream file an element per language, for every
 // language the program speaks (English without a language, as both formats
 // want their default); the package's substitution variables English, the
-// package's language; the manual page German, the window's own words.
+// package's language; a manual page the one language it is made for.
 #include "program_language.h"
 #include "program_texts.h"
 
@@ -24,21 +24,18 @@
 namespace {
 
 // The language of a key or an element without one.
-constexpr QLocale::Language kDefaultLanguage = QLocale::English;
-constexpr QLocale::Language kSourceLanguage = QLocale::German;
+const QString kDefaultLanguage = QStringLiteral("en");
 
 struct Language {
-    QLocale::Language language;
-    QString code; // empty for the default
+    QString language;
+    QString code; // as a key or an element names it: empty for the default
     std::map<QString, QString> texts;
 };
 
-Language inLanguage(QLocale::Language language)
+Language inLanguage(const QString& language)
 {
     const ProgramLanguage speaking(language);
-    Language result{language, {}, {}};
-    if (language != kDefaultLanguage)
-        result.code = QLocale::languageToCode(language);
+    Language result{language, language == kDefaultLanguage ? QString() : language, {}};
     for (const ProgramTexts::Text& text : ProgramTexts::all())
         result.texts[QString::fromUtf8(text.key)] = speaking.translate("ProgramTexts", text.source);
     return result;
@@ -47,9 +44,8 @@ Language inLanguage(QLocale::Language language)
 // The default language first, then the others as the program lists them.
 QList<Language> allLanguages()
 {
-    const QList<QLocale::Language> spoken = ProgramLanguage::spoken();
     QList<Language> languages{inLanguage(kDefaultLanguage)};
-    for (QLocale::Language language : spoken) {
+    for (const QString& language : ProgramLanguage::spoken()) {
         if (language != kDefaultLanguage)
             languages.append(inLanguage(language));
     }
@@ -104,22 +100,42 @@ QString inOne(const QString& line, const Language& language, QString (*written)(
     return out + line.mid(from);
 }
 
+// Plain text as roff reads it: a backslash printed, a dash that starts a
+// word (an option's: --help) a minus, which can be copied and typed, a line
+// that would start with a request or a quote taken as text, a blank line a
+// new paragraph.
+QString roffText(QString text)
+{
+    static const QRegularExpression optionDash(QStringLiteral("(?<!\\w)-"));
+    text.replace(u'\\', QStringLiteral("\\e"))
+        .replace(u'"', QStringLiteral("\\(dq"))
+        .replace(optionDash, QStringLiteral("\\-"));
+    QStringList lines;
+    for (QString line : text.split(u'\n')) {
+        if (line.isEmpty())
+            line = QStringLiteral(".PP");
+        else if (line.startsWith(u'.') || line.startsWith(u'\''))
+            line.prepend(QStringLiteral("\\&"));
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
 struct Format {
     const char* name;
-    // A line per language, or else every text in the one language below.
+    // A line per language, or else every text in one language: the one
+    // below, or where there is none, the one the command line names.
     const PerLanguage* perLanguage;
-    QLocale::Language language;
+    const char* language;
     QString (*written)(QString);
 };
 
 const Format kFormats[] = {
-    {"desktop", &kDesktop, {}, nullptr},
-    {"appstream", &kAppStream, {}, nullptr},
+    {"desktop", &kDesktop, nullptr, nullptr},
+    {"appstream", &kAppStream, nullptr, nullptr},
     // The package's description is English; dpkg's substitution variables are one line each.
-    {"substvars", nullptr, QLocale::English,
-        [](QString text) { return text.replace(u'\n', QStringLiteral("${Newline}")); }},
-    // The manual page quotes the window's own words.
-    {"manual", nullptr, kSourceLanguage, [](QString text) { return text; }},
+    {"substvars", nullptr, "en", [](QString text) { return text.replace(u'\n', QStringLiteral("${Newline}")); }},
+    {"manual", nullptr, nullptr, roffText},
 };
 
 int fail(const QString& message)
@@ -132,14 +148,18 @@ int fail(const QString& message)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: fill_texts desktop|appstream|substvars|manual TEMPLATE OUTPUT\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: fill_texts desktop|appstream|substvars|manual TEMPLATE OUTPUT [LANGUAGE]\n");
         return 2;
     }
     const auto format = std::find_if(std::begin(kFormats), std::end(kFormats),
         [name = QString::fromLocal8Bit(argv[1])](const Format& f) { return name == QLatin1String(f.name); });
     if (format == std::end(kFormats))
         return fail(QStringLiteral("no format %1").arg(QString::fromLocal8Bit(argv[1])));
+    const bool oneLanguage = format->perLanguage == nullptr;
+    if ((argc == 5) != (oneLanguage && format->language == nullptr))
+        return fail(QStringLiteral("the format %1 takes no language, or needs one").arg(QLatin1String(format->name)));
+    const QString wanted = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString::fromLatin1(format->language);
     QFile input(QString::fromLocal8Bit(argv[2]));
     if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(input.fileName() + QStringLiteral(": ") + input.errorString());
@@ -148,10 +168,10 @@ int main(int argc, char** argv)
     if (!ProgramLanguage::spoken().contains(kDefaultLanguage))
         return fail(QStringLiteral("the program has no English translation for the texts without a language"));
     const QList<Language> languages = allLanguages();
-    const auto one = std::find_if(
-        languages.begin(), languages.end(), [&](const Language& l) { return l.language == format->language; });
-    if (format->perLanguage == nullptr && one == languages.end())
-        return fail(QStringLiteral("the program does not speak %1").arg(QLocale::languageToString(format->language)));
+    const auto one
+        = std::find_if(languages.begin(), languages.end(), [&](const Language& l) { return l.language == wanted; });
+    if (oneLanguage && one == languages.end())
+        return fail(QStringLiteral("the program does not speak %1").arg(wanted));
 
     QStringList out;
     for (const QString& line : lines) {
@@ -159,7 +179,7 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("%1: no text %2").arg(input.fileName(), *key));
         if (!kPlaceholder.match(line).hasMatch()) {
             out.append(line);
-        } else if (format->perLanguage == nullptr) {
+        } else if (oneLanguage) {
             out.append(inOne(line, *one, format->written));
         } else {
             const QRegularExpressionMatch m = format->perLanguage->line.match(line);

@@ -78,6 +78,15 @@ Form1::Form1(QWidget* parent)
     Picture1->setFocus();
 }
 
+// A language written right to left has the window mirrored, as Qt mirrors
+// the layouts it makes: the table's places, which Qt takes as they are,
+// mirrored here. The window keeps its size, and the pictures their
+// mathematics: they are not laid out, but drawn.
+QRect Form1::placed(const ControlRow& row) const
+{
+    return isRightToLeft() ? mirroredRect(pixelRect(row)) : pixelRect(row);
+}
+
 void Form1::buildControls()
 {
     std::vector<std::pair<int, QWidget*>> focusChain;
@@ -85,7 +94,7 @@ void Form1::buildControls()
         QWidget* control = makeControl(row);
         m_controls.push_back(control);
         control->setObjectName(QString::fromLatin1(row.name));
-        control->setGeometry(pixelRect(row));
+        control->setGeometry(placed(row));
         // A picture box keeps its picture at this, the normal, size, whatever
         // size the window has when it first shows.
         if (auto* box = qobject_cast<PlotBox*>(control))
@@ -118,7 +127,7 @@ QWidget* Form1::makeControl(const ControlRow& row)
         return Picture1 = new PlotBox(this);
     case Role::Choice: {
         const fourier::Choice& choice = fourier::kChoices[m_options.size()];
-        m_options.push_back(new QRadioButton(translatedCaption(choice.caption), this));
+        m_options.push_back(new QRadioButton(fourier::choiceCaption(choice), this));
         return m_options.back();
     }
     case Role::Draw:
@@ -219,7 +228,7 @@ void Form1::enlargeContent()
         }
     }
     for (std::size_t r = 0; r < kControls.size(); ++r)
-        m_controls[r]->setGeometry(scaledRect(pixelRect(kControls[r]), scale));
+        m_controls[r]->setGeometry(scaledRect(placed(kControls[r]), scale));
     if (newFactor) {
         Picture1->redrawScaled();
         Picture2->redrawScaled();

@@ -44,6 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QRect placed(const ControlRow& row) const;
     void buildControls();
     QWidget* makeControl(const ControlRow& row);
     void enlargeContent();

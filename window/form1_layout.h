@@ -140,6 +140,13 @@ inline int fontPixels(double points)
 // The client area the table is laid out in: 705 x 476 pixels.
 inline constexpr QSize kClientSize = pixelRect(0, 0, kClientWidthTwips, kClientHeightTwips).size();
 
+// A rectangle of the layout as a window laid out right to left has it:
+// mirrored across the client area's vertical middle.
+constexpr QRect mirroredRect(const QRect& rect)
+{
+    return {kClientSize.width() - rect.x() - rect.width(), rect.y(), rect.width(), rect.height()};
+}
+
 // How the layout fills a larger client area: enlarged by the largest factor
 // at which all of it fits, never below 1, proportions kept, and centred.
 struct LayoutScale {

@@ -29,6 +29,7 @@ struct Captions {
     QString lower;
     QString draw;
     QString exit;
+    QKeySequence exitKey; // its access key, the letter after "&"
 };
 
 Captions quoted(const HelpCaptions& shown)
@@ -36,7 +37,10 @@ Captions quoted(const HelpCaptions& shown)
     QString lower = shown.lowerHeading;
     if (lower.endsWith(u':'))
         lower.chop(1);
-    return {shown.upperHeading, lower, shown.draw, QString(shown.exit).remove(u'&')};
+    // French sets a (no-break) space before the colon.
+    lower = lower.trimmed();
+    return {
+        shown.upperHeading, lower, shown.draw, QString(shown.exit).remove(u'&'), QKeySequence::mnemonic(shown.exit)};
 }
 
 // The keys every window has, in the order a user meets them; the window's
@@ -65,7 +69,7 @@ const std::array<KeyRow, 5> kKeyRows{{
             return QCoreApplication::translate("Help", "Drückt die Schaltfläche, die den Fokus hat, etwa „%1“.")
                 .arg(c.draw);
         }},
-    {{Qt::ALT | Qt::Key_E}, nullptr,
+    {{}, nullptr, // the access key of "Exit", as its translation has it
         [](const Captions& c) {
             return QCoreApplication::translate("Help", "Beendet das Programm wie „%1“.").arg(c.exit);
         }},
@@ -96,7 +100,9 @@ QString helpText(const Captions& captions)
 {
     QString keys;
     for (const KeyRow& key : kKeyRows)
-        keys += keyLine(key.keyText != nullptr ? QCoreApplication::translate("Help", key.keyText) : keyNames(key.keys),
+        keys += keyLine(key.keyText != nullptr ? QCoreApplication::translate("Help", key.keyText)
+                : key.keys.size() == 0         ? captions.exitKey.toString(QKeySequence::NativeText)
+                                               : keyNames(key.keys),
             key.what(captions));
     for (const auto& [shortcut, what] : windowShortcuts())
         keys += keyLine(shortcut.toString(QKeySequence::NativeText), what);

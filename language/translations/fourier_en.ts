@@ -32,86 +32,33 @@ Shows how odd sine harmonics add up to a triangle wave.
     <name>Descriptions</name>
     <message>
         <source>sin(x)</source>
+        <extracomment>The first term, as written in a formula.</extracomment>
+        <translatorcomment>same</translatorcomment>
         <translation>sin(x)</translation>
     </message>
     <message>
-        <source>minus ein Neuntel sin(3x)</source>
-        <translation>minus one ninth sin(3x)</translation>
-    </message>
-    <message>
-        <source>ein Fünfundzwanzigstel sin(5x)</source>
-        <translation>one twenty-fifth sin(5x)</translation>
-    </message>
-    <message>
-        <source>minus ein Neunundvierzigstel sin(7x)</source>
-        <translation>minus one forty-ninth sin(7x)</translation>
-    </message>
-    <message>
-        <source>ein Einundachtzigstel sin(9x)</source>
-        <translation>one eighty-first sin(9x)</translation>
-    </message>
-    <message>
-        <source>minus ein Hunderteinundzwanzigstel sin(11x)</source>
-        <translation>minus one over 121 sin(11x)</translation>
-    </message>
-    <message>
-        <source>ein Hundertneunundsechzigstel sin(13x)</source>
-        <translation>one over 169 sin(13x)</translation>
-    </message>
-    <message>
-        <source>nur der erste Term, Sinus von x</source>
-        <translation>only the first term, sine of x</translation>
-    </message>
-    <message>
-        <source>zweiter Term, minus ein Neuntel mal Sinus von 3 x</source>
-        <translation>second term, minus one ninth times sine of 3 x</translation>
-    </message>
-    <message>
-        <source>dritter Term, ein Fünfundzwanzigstel mal Sinus von 5 x</source>
-        <translation>third term, one twenty-fifth times sine of 5 x</translation>
-    </message>
-    <message>
-        <source>vierter Term, minus ein Neunundvierzigstel mal Sinus von 7 x</source>
-        <translation>fourth term, minus one forty-ninth times sine of 7 x</translation>
-    </message>
-    <message>
-        <source>fünfter Term, Formel nicht angegeben</source>
-        <translation>fifth term, formula not given</translation>
-    </message>
-    <message>
-        <source>minus zwei Pi</source>
-        <translation>minus two pi</translation>
-    </message>
-    <message>
-        <source>minus drei halbe Pi</source>
-        <translation>minus three pi over two</translation>
-    </message>
-    <message>
-        <source>minus Pi</source>
-        <translation>minus pi</translation>
-    </message>
-    <message>
-        <source>minus ein halbes Pi</source>
-        <translation>minus pi over two</translation>
-    </message>
-    <message>
         <source>null</source>
+        <extracomment>x = 0.</extracomment>
         <translation>zero</translation>
     </message>
     <message>
         <source>ein halbes Pi</source>
+        <extracomment>x = π/2.</extracomment>
         <translation>pi over two</translation>
     </message>
     <message>
         <source>Pi</source>
+        <extracomment>x = π.</extracomment>
         <translation>pi</translation>
     </message>
     <message>
         <source>drei halbe Pi</source>
+        <extracomment>x = 3π/2.</extracomment>
         <translation>three pi over two</translation>
     </message>
     <message>
         <source>zwei Pi</source>
+        <extracomment>x = 2π.</extracomment>
         <translation>two pi</translation>
     </message>
     <message>
@@ -120,6 +67,7 @@ Shows how odd sine harmonics add up to a triangle wave.
     </message>
     <message>
         <source>%1, %2</source>
+        <translatorcomment>same</translatorcomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -131,28 +79,12 @@ Shows how odd sine harmonics add up to a triangle wave.
         <translation>only the first term</translation>
     </message>
     <message>
-        <source>Summe der ersten %1 Terme</source>
-        <translation>sum of the first %1 terms</translation>
-    </message>
-    <message>
         <source>nur die erste Teilschwingung</source>
         <translation>only the first harmonic</translation>
     </message>
     <message>
-        <source>die ersten %1 Teilschwingungen</source>
-        <translation>the first %1 harmonics</translation>
-    </message>
-    <message>
         <source>leer</source>
         <translation>empty</translation>
-    </message>
-    <message>
-        <source>eine Teilschwingung: %1</source>
-        <translation>one harmonic: %1</translation>
-    </message>
-    <message>
-        <source>%1 Teilschwingungen: %2</source>
-        <translation>%1 harmonics: %2</translation>
     </message>
     <message>
         <source>nur die Achse</source>
@@ -163,10 +95,6 @@ Shows how odd sine harmonics add up to a triangle wave.
         <translation>only the first term, a pure sine wave; highest value %1 at x = %2, lowest %3 at x = %4</translation>
     </message>
     <message>
-        <source>Summe der ersten %1 Terme, nähert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel liegt, etwa %2; höchster Wert %3 bei x = %4, tiefster %5 bei x = %6</source>
-        <translation>sum of the first %1 terms, approaching a triangle wave whose peak is pi squared over eight, about %2; highest value %3 at x = %4, lowest %5 at x = %6</translation>
-    </message>
-    <message>
         <source>%1; Achse sichtbar</source>
         <translation>%1; axis visible</translation>
     </message>
@@ -174,16 +102,6 @@ Shows how odd sine harmonics add up to a triangle wave.
         <source>fourier-leer</source>
         <extracomment>A file name, ASCII only: the pictures before anything is drawn.</extracomment>
         <translation>fourier-empty</translation>
-    </message>
-    <message>
-        <source>fourier-%1-term</source>
-        <extracomment>A file name, ASCII only: the pictures of one term.</extracomment>
-        <translation>fourier-%1-term</translation>
-    </message>
-    <message>
-        <source>fourier-%1-terme</source>
-        <extracomment>A file name, ASCII only: the pictures of %1 terms.</extracomment>
-        <translation>fourier-%1-terms</translation>
     </message>
     <message>
         <source>%1-schwingungen</source>
@@ -196,10 +114,6 @@ Shows how odd sine harmonics add up to a triangle wave.
         <translation>%1-superposition</translation>
     </message>
     <message>
-        <source>mit dem fünften Term</source>
-        <translation>with the fifth term</translation>
-    </message>
-    <message>
         <source>Anzahl der Terme</source>
         <translation>Number of terms</translation>
     </message>
@@ -208,8 +122,190 @@ Shows how odd sine harmonics add up to a triangle wave.
         <translation>Shown: only the first term, a pure sine wave.</translation>
     </message>
     <message>
-        <source>Dargestellt: Summe der ersten %1 Terme, nähert eine Dreieckschwingung an.</source>
-        <translation>Shown: sum of the first %1 terms, approaching a triangle wave.</translation>
+        <source>ein Neuntel</source>
+        <extracomment>The coefficient (1/3)² of the second term, in words.</extracomment>
+        <translation>one ninth</translation>
+    </message>
+    <message>
+        <source>ein Fünfundzwanzigstel</source>
+        <extracomment>The coefficient (1/5)² of the third term, in words.</extracomment>
+        <translation>one twenty-fifth</translation>
+    </message>
+    <message>
+        <source>ein Neunundvierzigstel</source>
+        <extracomment>The coefficient (1/7)² of the fourth term, in words.</extracomment>
+        <translation>one forty-ninth</translation>
+    </message>
+    <message>
+        <source>ein Einundachtzigstel</source>
+        <extracomment>The coefficient (1/9)² of the fifth term, in words.</extracomment>
+        <translation>one eighty-first</translation>
+    </message>
+    <message>
+        <source>ein Hunderteinundzwanzigstel</source>
+        <extracomment>The coefficient (1/11)² of the sixth term, in words.</extracomment>
+        <translation>one over 121</translation>
+    </message>
+    <message>
+        <source>ein Hundertneunundsechzigstel</source>
+        <extracomment>The coefficient (1/13)² of the seventh term, in words.</extracomment>
+        <translation>one over 169</translation>
+    </message>
+    <message>
+        <source>erster</source>
+        <extracomment>As in &quot;%1 Term, %2&quot;: the first term.</extracomment>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>zweiter</source>
+        <extracomment>As in &quot;%1 Term, %2&quot;: the second term.</extracomment>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>dritter</source>
+        <extracomment>As in &quot;%1 Term, %2&quot;: the third term.</extracomment>
+        <translation>third</translation>
+    </message>
+    <message>
+        <source>vierter</source>
+        <extracomment>As in &quot;%1 Term, %2&quot;: the fourth term.</extracomment>
+        <translation>fourth</translation>
+    </message>
+    <message>
+        <source>fünfter</source>
+        <extracomment>As in &quot;%1 Term, %2&quot;: the fifth term.</extracomment>
+        <translation>fifth</translation>
+    </message>
+    <message>
+        <source>sechster</source>
+        <extracomment>As in &quot;%1 Term, %2&quot;: the sixth term.</extracomment>
+        <translation>sixth</translation>
+    </message>
+    <message>
+        <source>siebter</source>
+        <extracomment>As in &quot;%1 Term, %2&quot;: the seventh term.</extracomment>
+        <translation>seventh</translation>
+    </message>
+    <message>
+        <source>ersten</source>
+        <extracomment>As in &quot;mit dem %1 Term&quot;: the first term.</extracomment>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>zweiten</source>
+        <extracomment>As in &quot;mit dem %1 Term&quot;: the second term.</extracomment>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>dritten</source>
+        <extracomment>As in &quot;mit dem %1 Term&quot;: the third term.</extracomment>
+        <translation>third</translation>
+    </message>
+    <message>
+        <source>vierten</source>
+        <extracomment>As in &quot;mit dem %1 Term&quot;: the fourth term.</extracomment>
+        <translation>fourth</translation>
+    </message>
+    <message>
+        <source>fünften</source>
+        <extracomment>As in &quot;mit dem %1 Term&quot;: the fifth term.</extracomment>
+        <translation>fifth</translation>
+    </message>
+    <message>
+        <source>sechsten</source>
+        <extracomment>As in &quot;mit dem %1 Term&quot;: the sixth term.</extracomment>
+        <translation>sixth</translation>
+    </message>
+    <message>
+        <source>siebten</source>
+        <extracomment>As in &quot;mit dem %1 Term&quot;: the seventh term.</extracomment>
+        <translation>seventh</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A negative coefficient or multiple of pi, said in words: &quot;minus one ninth&quot;, &quot;minus pi&quot;.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 sin(%2x)</source>
+        <extracomment>A term as written in a formula: %1 its coefficient in words, %2 the number before x.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1 sin(%2x)</translation>
+    </message>
+    <message>
+        <source>Sinus von x</source>
+        <extracomment>The first term, sin(x), said aloud.</extracomment>
+        <translation>sine of x</translation>
+    </message>
+    <message>
+        <source>%1 mal Sinus von %2 x</source>
+        <extracomment>A term said aloud: %1 its coefficient in words, %2 the number before x.</extracomment>
+        <translation>%1 times sine of %2 x</translation>
+    </message>
+    <message numerus="yes">
+        <source>Summe der ersten %Ln Terme</source>
+        <translation>
+            <numerusform>sum of the first term</numerusform>
+            <numerusform>sum of the first %Ln terms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>die ersten %Ln Teilschwingungen</source>
+        <translation>
+            <numerusform>the first harmonic</numerusform>
+            <numerusform>the first %Ln harmonics</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Teilschwingungen: %1</source>
+        <extracomment>%1 lists the terms as written.</extracomment>
+        <translation>
+            <numerusform>one harmonic: %1</numerusform>
+            <numerusform>%Ln harmonics: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Summe der ersten %Ln Terme, nähert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel liegt, etwa %1; höchster Wert %2 bei x = %3, tiefster %4 bei x = %5</source>
+        <translation>
+            <numerusform>sum of the first term, approaching a triangle wave whose peak is pi squared over eight, about %1; highest value %2 at x = %3, lowest %4 at x = %5</numerusform>
+            <numerusform>sum of the first %Ln terms, approaching a triangle wave whose peak is pi squared over eight, about %1; highest value %2 at x = %3, lowest %4 at x = %5</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nur der erste Term, %1</source>
+        <extracomment>The choice of the first term alone: %1 is the term said aloud.</extracomment>
+        <translation>only the first term, %1</translation>
+    </message>
+    <message>
+        <source>%1 Term, %2</source>
+        <extracomment>The choice that adds a term: %1 its place (&quot;zweiter&quot;), %2 the term said aloud.</extracomment>
+        <translation>%1 term, %2</translation>
+    </message>
+    <message>
+        <source>%1 Term, Formel nicht angegeben</source>
+        <extracomment>%1 the term&apos;s place (&quot;fünfter&quot;).</extracomment>
+        <translation>%1 term, formula not given</translation>
+    </message>
+    <message>
+        <source>mit dem %1 Term</source>
+        <extracomment>The name of the option whose caption keeps its formula back: %1 the term&apos;s place (&quot;fünften&quot;).</extracomment>
+        <translation>with the %1 term</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dargestellt: Summe der ersten %Ln Terme, nähert eine Dreieckschwingung an.</source>
+        <translation>
+            <numerusform>Shown: the first term, approaching a triangle wave.</numerusform>
+            <numerusform>Shown: sum of the first %Ln terms, approaching a triangle wave.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fourier-%n-terme</source>
+        <extracomment>A file name, ASCII only: the pictures of %n terms.</extracomment>
+        <translation>
+            <numerusform>fourier-%n-term</numerusform>
+            <numerusform>fourier-%n-terms</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -266,20 +362,20 @@ Shows how odd sine harmonics add up to a triangle wave.
         <translation>with    ????</translation>
     </message>
     <message>
-        <source>15 Terme</source>
-        <translation>15 terms</translation>
-    </message>
-    <message>
-        <source>30 Terme</source>
-        <translation>30 terms</translation>
-    </message>
-    <message>
         <source>Darstellen</source>
         <translation>Plot</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
+        <translatorcomment>same</translatorcomment>
         <translation>&amp;Exit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln Terme</source>
+        <translation>
+            <numerusform>%Ln term</numerusform>
+            <numerusform>%Ln terms</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -471,13 +567,157 @@ näher kommt.</source>
 pupils. Choose how many terms of the series to add up (1, 2, 3, 4, 5, 15
 or 30) and press “Darstellen”: the upper picture shows the odd sine
 harmonics one by one, the lower picture their sum, which comes ever closer
-to a triangle wave as terms are added. The window speaks German, or English
-where the desktop prefers it.</translation>
+to a triangle wave as terms are added. The window speaks the desktop&apos;s
+language where it has a translation into it, else German.</translation>
     </message>
     <message>
         <source>Das Fenster nach „Darstellen“ mit „15 Terme“</source>
         <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
         <translation>The window after “Darstellen” with “15 Terme”</translation>
+    </message>
+    <message>
+        <source>Benutzerbefehle</source>
+        <extracomment>The manual page&apos;s header: the section for the programs anyone may run.</extracomment>
+        <translation>User Commands</translation>
+    </message>
+    <message>
+        <source>BEZEICHNUNG</source>
+        <extracomment>The manual page&apos;s section headings, as the manual pages of the language have them: the name.</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>ÜBERSICHT</source>
+        <extracomment>The manual page&apos;s section heading: how to call it.</extracomment>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>BESCHREIBUNG</source>
+        <extracomment>The manual page&apos;s section heading: what it does.</extracomment>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>OPTIONEN</source>
+        <extracomment>The manual page&apos;s section heading: its options.</extracomment>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>UMGEBUNGSVARIABLEN</source>
+        <extracomment>The manual page&apos;s section heading: the environment variables it reads.</extracomment>
+        <translation>ENVIRONMENT</translation>
+    </message>
+    <message>
+        <source>RÜCKGABEWERT</source>
+        <extracomment>The manual page&apos;s section heading: its exit status.</extracomment>
+        <translation>EXIT STATUS</translation>
+    </message>
+    <message>
+        <source>SIEHE AUCH</source>
+        <extracomment>The manual page&apos;s section heading: where to read more.</extracomment>
+        <translation>SEE ALSO</translation>
+    </message>
+    <message>
+        <source>Demonstration der Fourier-Synthese für den Unterricht</source>
+        <extracomment>What the program is, after its name in the manual page&apos;s first line: no capital, no full stop.</extracomment>
+        <translation>classroom demonstration of Fourier synthesis</translation>
+    </message>
+    <message>
+        <source>Qt-Optionen</source>
+        <extracomment>The manual page&apos;s synopsis: the place of Qt&apos;s own options.</extracomment>
+        <translation>Qt options</translation>
+    </message>
+    <message>
+        <source>öffnet das Fenster „Satz von Fourier“.
+Wählen Sie, wie viele Terme der Reihe addiert werden (1, 2, 3, 4, 5, 15
+oder 30), und drücken Sie „Darstellen“: Das obere Bild zeigt die ungeraden
+Sinus-Oberschwingungen einzeln, das untere ihre Summe, die mit jedem
+weiteren Term einer Dreieckschwingung näher kommt.
+„Exit“ oder Alt+E beendet das Programm.
+Das Fenster spricht die Sprache des Desktops, wo es eine Übersetzung in sie
+hat (siehe UMGEBUNGSVARIABLEN), sonst Deutsch.
+
+Vergrößert, maximiert oder bildschirmfüllend vergrößert das Fenster seinen
+ganzen Inhalt mit. F11 schaltet den Vollbildmodus ein und aus; Escape hält
+einen Ton oder den gezeigten Aufbau an und verlässt, wenn keiner läuft, den
+Vollbildmodus. F1 zeigt eine Hilfe, die jede Taste nennt. F5 („Aufbau
+zeigen“) stellt 1, 2, 3, 4, 5, 15 und 30 Terme nacheinander dar, jede
+Anzahl, während sie zu hören ist.</source>
+        <extracomment>The manual page&apos;s description, after the program&apos;s name.</extracomment>
+        <translation>opens the window “Fourier&apos;s Theorem”.
+Choose how many terms of the series to add up (1, 2, 3, 4, 5, 15 or 30)
+and press “Plot”: the upper picture shows the odd sine harmonics
+one by one, the lower picture their sum, which comes ever closer to a
+triangle wave as terms are added.
+“Exit” or Alt+E ends the program.
+The window speaks the desktop&apos;s language where it has a translation into
+it (see ENVIRONMENT), else German.
+
+Made larger, maximised or full screen, the window enlarges its whole
+content to fit. F11 switches full screen on and off; Escape stops a sound
+or the build-up shown and, when none runs, leaves full screen. F1 shows a
+help that names every key. F5 (“Show the Build-Up”) draws 1, 2, 3, 4,
+5, 15 and 30 terms one after another as each is heard.</translation>
+    </message>
+    <message>
+        <source>Öffnet das Fenster bildschirmfüllend, den Inhalt auf den Bildschirm
+vergrößert, wie für einen Beamer; die Aktion „Großansicht (Beamer)“ des
+Starters startet das Programm so.</source>
+        <extracomment>The manual page: what the option for a projector does.</extracomment>
+        <translation>Opens the window full screen, its content enlarged to fit the screen, as
+on a projector; the desktop entry&apos;s action
+“Large view (projector)” starts the program so.</translation>
+    </message>
+    <message>
+        <source>Gibt eine kurze Anleitung zum Aufruf aus, in der Sprache des Programms,
+und endet.</source>
+        <extracomment>The manual page: what the option --help does.</extracomment>
+        <translation>Prints a short usage, in the program&apos;s language, and exits.</translation>
+    </message>
+    <message>
+        <source>Gibt den Namen und die Version des Programms aus und endet.</source>
+        <extracomment>The manual page: what the option --version does.</extracomment>
+        <translation>Prints the program&apos;s name and version, and exits.</translation>
+    </message>
+    <message>
+        <source>Die üblichen Optionen von Qt werden verstanden, etwa -display Anzeige und
+-platform Name. Jedes andere Argument wird auf der Standardfehlerausgabe
+genannt, mit dem Rückgabewert 2.</source>
+        <extracomment>The manual page: Qt&apos;s options and any other argument.</extracomment>
+        <translation>The standard Qt options are understood, for example -display display
+and -platform name.
+Any other argument is named on standard error, with exit status 2.</translation>
+    </message>
+    <message>
+        <source>Wählen die Sprache wie üblich: die erste, die das Programm spricht, unter
+den Sprachen, die LANGUAGE nennt, dann die Sprache, die LC_ALL, LC_MESSAGES
+oder LANG nennt; sonst Deutsch.</source>
+        <extracomment>The manual page: how LANGUAGE, LC_ALL, LC_MESSAGES and LANG choose the language.</extracomment>
+        <translation>Choose the language as usual: the first the program speaks among the
+languages LANGUAGE lists, then the language LC_ALL, LC_MESSAGES or LANG
+names; German otherwise.</translation>
+    </message>
+    <message>
+        <source>Vergrößert das Fenster und alles darin um den angegebenen Faktor.</source>
+        <extracomment>The manual page: what QT_SCALE_FACTOR does.</extracomment>
+        <translation>Enlarges the window and everything in it by the factor given.</translation>
+    </message>
+    <message>
+        <source>0, wenn das Programm beendet wird, und nach --help oder --version;
+1, wenn sich kein Fenster zeigen lässt, etwa ohne Anzeige, mit einem Satz
+auf der Standardfehlerausgabe, der sagt, warum;
+2 für ein Argument, das das Programm nicht kennt.</source>
+        <extracomment>The manual page: the exit status.</extracomment>
+        <translation>0 when the program is ended, and after --help or --version;
+1 when no window can be shown, for example
+without a display, with one sentence on standard error that says why;
+2 for an argument the program does not know.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -554,6 +794,7 @@ where the desktop prefers it.</translation>
     <name>Sheet</name>
     <message>
         <source>%1, %2</source>
+        <translatorcomment>same</translatorcomment>
         <translation>%1, %2</translation>
     </message>
 </context>
@@ -632,14 +873,17 @@ where the desktop prefers it.</translation>
     </message>
     <message>
         <source>%1; %2</source>
+        <translatorcomment>same</translatorcomment>
         <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
+        <translatorcomment>same</translatorcomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1.</source>
+        <translatorcomment>same</translatorcomment>
         <translation>%1.</translation>
     </message>
 </context>
