@@ -448,36 +448,13 @@ Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung über
             <numerusform>تعرض الصورة العليا، «%1»، التوافقيات الجيبية للمتسلسلة واحدة واحدة، على الأكثر أول %Ln توافقية. وتعرض الصورة السفلى، «%2»، مجموعها. ومع كل حد إضافي يقترب المجموع أكثر من موجة مثلثية. وتعرض الصورتان دورتين من الموجة الأساسية.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu.</source>
-        <translation>
-            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» الأعداد الـ%Ln واحدًا تلو الآخر، مع الصوت.</numerusform>
-            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» العدد الوحيد، مع الصوت.</numerusform>
-            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» العددين واحدًا تلو الآخر، مع الصوت.</numerusform>
-            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» الأعداد الـ%Ln واحدًا تلو الآخر، مع الصوت.</numerusform>
-            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» الأعداد الـ%Ln واحدًا تلو الآخر، مع الصوت.</numerusform>
-            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» الأعداد الـ%Ln واحدًا تلو الآخر، مع الصوت.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Tasten</source>
         <translation>المفاتيح</translation>
     </message>
     <message>
-        <source>Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild.</source>
-        <translation>تعمل المفاتيح على الصورتين كلتيهما، وتعمل عناصر قائمة السياق على صورتها.</translation>
-    </message>
-    <message>
         <source>Kontextmenüs</source>
         <translation>قوائم السياق</translation>
-    </message>
-    <message>
-        <source>Oberes Bild: %1.</source>
-        <translation>الصورة العليا: %1.</translation>
-    </message>
-    <message>
-        <source>Unteres Bild: %1.</source>
-        <translation>الصورة السفلى: %1.</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -486,6 +463,37 @@ Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung über
     <message>
         <source>Schließen</source>
         <translation>إغلاق</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu. Escape, jeder Klick ins Fenster, auch auf ein Bild, und ein Kontextmenü beenden es.</source>
+        <translation>
+            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» الأعداد الـ%Ln واحدًا تلو الآخر، مع الصوت. ويوقفه Escape وأي نقرة في النافذة، حتى على صورة، وفتح قائمة السياق.</numerusform>
+            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» العدد الوحيد، مع الصوت. ويوقفه Escape وأي نقرة في النافذة، حتى على صورة، وفتح قائمة السياق.</numerusform>
+            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» العددين واحدًا تلو الآخر، مع الصوت. ويوقفه Escape وأي نقرة في النافذة، حتى على صورة، وفتح قائمة السياق.</numerusform>
+            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» الأعداد الـ%Ln واحدًا تلو الآخر، مع الصوت. ويوقفه Escape وأي نقرة في النافذة، حتى على صورة، وفتح قائمة السياق.</numerusform>
+            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» الأعداد الـ%Ln واحدًا تلو الآخر، مع الصوت. ويوقفه Escape وأي نقرة في النافذة، حتى على صورة، وفتح قائمة السياق.</numerusform>
+            <numerusform>اختر على اليسار عدد الحدود التي تُجمع، ثم اضغط «%1». يرسم «%2» الأعداد الـ%Ln واحدًا تلو الآخر، مع الصوت. ويوقفه Escape وأي نقرة في النافذة، حتى على صورة، وفتح قائمة السياق.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 nehmen das Bild, das den Fokus hat, wie die Einträge seines Kontextmenüs; hat keines den Fokus, nehmen sie beide Bilder.</source>
+        <translation>%1 تعمل على الصورة التي عليها التركيز، كما تعمل عناصر قائمة سياقها؛ وإن لم يكن التركيز على أيٍّ منهما، فعلى الصورتين كلتيهما.</translation>
+    </message>
+    <message>
+        <source>Oberes Bild: %1</source>
+        <translation>الصورة العليا: %1</translation>
+    </message>
+    <message>
+        <source>Unteres Bild: %1</source>
+        <translation>الصورة السفلى: %1</translation>
+    </message>
+    <message>
+        <source>Bilder und Töne mitnehmen</source>
+        <translation>أخذ الصور والأصوات</translation>
+    </message>
+    <message>
+        <source>Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF, PNG oder JPEG (PNG und JPEG mit 300 dpi für Papier), Drucken gibt es auf einem Drucker oder als PDF aus; jedes Bild mit seiner Überschrift und einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert.</source>
+        <translation>النسخ يضع الصورة في الحافظة بصيغتي PNG وSVG، والحفظ يكتبها بصيغة SVG أو PDF أو PNG أو JPEG (PNG وJPEG بدقة ٣٠٠ نقطة في البوصة للورق)، والطباعة تخرجها على طابعة أو في ملف PDF؛ كل صورة مع عنوانها وسطر يقول ما تُظهره. ويُحفظ الصوت بصيغة WAV.</translation>
     </message>
 </context>
 <context>

@@ -420,32 +420,13 @@ Montre comment des harmoniques sinusoïdales impaires s&apos;additionnent en une
             <numerusform>L&apos;image du haut, «&#xa0;%1&#xa0;», montre une à une les harmoniques sinusoïdales de la série, au plus les %Ln premières. L&apos;image du bas, «&#xa0;%2&#xa0;», montre leur somme. À chaque terme ajouté, la somme se rapproche d&apos;une onde triangulaire. Les deux images montrent deux périodes de la fondamentale.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu.</source>
-        <translation>
-            <numerusform>Choisissez à droite combien de termes additionner, puis appuyez sur «&#xa0;%1&#xa0;». «&#xa0;%2&#xa0;» trace le nombre de termes choisi, avec le son.</numerusform>
-            <numerusform>Choisissez à droite combien de termes additionner, puis appuyez sur «&#xa0;%1&#xa0;». «&#xa0;%2&#xa0;» trace les %Ln nombres de termes l&apos;un après l&apos;autre, avec le son.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Tasten</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Die Tasten wirken auf beide Bilder, die Einträge eines Kontextmenüs auf sein Bild.</source>
-        <translation>Les touches agissent sur les deux images, les entrées d&apos;un menu contextuel sur son image.</translation>
-    </message>
-    <message>
         <source>Kontextmenüs</source>
         <translation>Menus contextuels</translation>
-    </message>
-    <message>
-        <source>Oberes Bild: %1.</source>
-        <translation>Image du haut&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Unteres Bild: %1.</source>
-        <translation>Image du bas&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Hilfe</source>
@@ -454,6 +435,33 @@ Montre comment des harmoniques sinusoïdales impaires s&apos;additionnent en une
     <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu. Escape, jeder Klick ins Fenster, auch auf ein Bild, und ein Kontextmenü beenden es.</source>
+        <translation>
+            <numerusform>Choisissez à droite combien de termes additionner, puis appuyez sur «&#xa0;%1&#xa0;». «&#xa0;%2&#xa0;» trace le nombre de termes choisi, avec le son. Échap, tout clic dans la fenêtre, même sur une image, et un menu contextuel l&apos;arrêtent.</numerusform>
+            <numerusform>Choisissez à droite combien de termes additionner, puis appuyez sur «&#xa0;%1&#xa0;». «&#xa0;%2&#xa0;» trace les %Ln nombres de termes l&apos;un après l&apos;autre, avec le son. Échap, tout clic dans la fenêtre, même sur une image, et un menu contextuel l&apos;arrêtent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 nehmen das Bild, das den Fokus hat, wie die Einträge seines Kontextmenüs; hat keines den Fokus, nehmen sie beide Bilder.</source>
+        <translation>%1 prennent l&apos;image qui a le focus, comme les entrées de son menu contextuel&#xa0;; si aucune n&apos;a le focus, ils prennent les deux images.</translation>
+    </message>
+    <message>
+        <source>Oberes Bild: %1</source>
+        <translation>Image du haut&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unteres Bild: %1</source>
+        <translation>Image du bas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Bilder und Töne mitnehmen</source>
+        <translation>Emporter images et sons</translation>
+    </message>
+    <message>
+        <source>Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF, PNG oder JPEG (PNG und JPEG mit 300 dpi für Papier), Drucken gibt es auf einem Drucker oder als PDF aus; jedes Bild mit seiner Überschrift und einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert.</source>
+        <translation>Copier place l&apos;image dans le presse-papiers en PNG et en SVG, enregistrer l&apos;écrit en SVG, PDF, PNG ou JPEG (PNG et JPEG à 300&#xa0;dpi pour le papier), imprimer la sort sur une imprimante ou en PDF&#xa0;; chaque image avec son titre et une ligne qui dit ce qu&apos;elle montre. Un son est enregistré en WAV.</translation>
     </message>
 </context>
 <context>
