@@ -36,7 +36,7 @@ done
 summary="Shows how odd sine harmonics add up to a triangle wave"
 [ "$(field Description | head -n 1)" = "$summary" ] || fail "Description: $(field Description)"
 [ "$(field Description | sed -n '2p;$p')" = " A classroom demonstration of Fourier synthesis, for teachers and their
- where the desktop prefers it." ] || fail "the description's lines: $(field Description)"
+ language where it has a translation into it, else German." ] || fail "the description's lines: $(field Description)"
 # Found from the binary's libraries, and named by the project.
 for p in libc6 libqt6widgets6 $("$here/../scripts/install-deps.sh" --list run); do
   names Depends | grep -qx "$p" || fail "Depends lacks $p: $(field Depends)"
