@@ -244,8 +244,8 @@ private slots:
         QVERIFY2(!text.contains("\u2026."), qPrintable(text));
         // What each way of taking a picture away gives.
         for (const char* takenAway : {"Kopieren legt das Bild als PNG und als SVG in die Zwischenablage",
-                 "Speichern schreibt es als SVG, PDF, PNG oder JPEG (PNG und JPEG mit 300 dpi für Papier)", "Drucken gibt es auf einem Drucker oder als PDF aus",
-                 "Ein Ton wird als WAV gespeichert."})
+                 "Speichern schreibt es als SVG, PDF, PNG oder JPEG (PNG und JPEG mit 300 dpi für Papier)",
+                 "Drucken gibt es auf einem Drucker oder als PDF aus", "Ein Ton wird als WAV gespeichert."})
             QVERIFY2(text.contains(takenAway), takenAway);
         QVERIFY2(text.contains("Ctrl+C, Ctrl+S und Ctrl+P nehmen das Bild, das den Fokus hat"), qPrintable(text));
         // A screen reader reads each key with what it does as a line, and

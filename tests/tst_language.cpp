@@ -516,7 +516,7 @@ private slots:
             QJsonArray expected = item.value().toArray();
             if (rightToLeft)
                 expected[0] = width - expected[0].toInt() - expected[2].toInt();
-            QVERIFY2(shown["rects"].toObject()[item.key()] == expected, qPrintable(item.key()));
+            QVERIFY2(shown["rects"].toObject().value(item.key()) == QJsonValue(expected), qPrintable(item.key()));
         }
         for (const char* picture : {"picture1", "picture2"}) {
             const auto image = [](const QJsonValue& png) {
