@@ -1133,10 +1133,11 @@ private slots:
                     "Der Pfad f\u00FChrt \u00FCber zu viele Verkn\u00FCpfungen, vielleicht im Kreis.",
                     "Sie haben keine Berechtigung, diese Datei zu \u00E4ndern.", "Das System meldet den Fehler EMFILE.",
                     "34,88 KiB", R"re(^13\.12\.26,? 14:30$)re"}},
+            // Newer locale data (Qt 6.8) sets a narrow no-break space before "PM".
             {"en",
                 {"\u201C%1\u201D could not be saved:\n%2", "The path leads through too many links, perhaps in a loop.",
                     "You do not have permission to change this file.", "The system reports the error EMFILE.",
-                    "34.88 KiB", R"re(^12/13/26,? 2:30\sPM$)re"}},
+                    "34.88 KiB", R"re(^12/13/26,? 2:30[\s\x{202F}]PM$)re"}},
             {"fr",
                 {"\u00AB\u00A0%1\u00A0\u00BB n'a pas pu \u00EAtre enregistr\u00E9\u00A0:\n%2",
                     "Le chemin passe par trop de liens, peut-\u00EAtre en boucle.",
