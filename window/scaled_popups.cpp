@@ -73,6 +73,11 @@ bool ScaledPopups::eventFilter(QObject* watched, QEvent* event)
 
 void ScaledPopups::fit(QDialog* dialog, QSize normal) const
 {
+    // At the normal size a dialog never enlarged is left as it was made:
+    // setting its font anew would announce its whole text to screen readers
+    // as changed while it opens, and Orca would then not read it.
+    if (m_factor == 1.0 && !dialog->testAttribute(Qt::WA_SetStyle) && !dialog->testAttribute(Qt::WA_SetFont))
+        return;
     QStyle* style = m_factor == 1.0 ? nullptr : m_style;
     dialog->setStyle(style);
     for (QWidget* inside : dialog->findChildren<QWidget*>())
