@@ -133,6 +133,7 @@ Mostra come le armoniche sinusoidali dispari si sommano in un&apos;onda triangol
     <message>
         <source>null</source>
         <extracomment>x = 0.</extracomment>
+        <translatorcomment>same</translatorcomment>
         <translation>zero</translation>
     </message>
     <message>
