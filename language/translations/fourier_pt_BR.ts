@@ -807,7 +807,7 @@ frase na saída de erro padrão que diz por quê;
     </message>
     <message>
         <source>Noch nicht dargestellt: Es gibt noch keine Summe zum Anhören.</source>
-        <translation>Nada traçado ainda: ainda não há uma soma para ouvir.</translation>
+        <translation>Nada traçado ainda: não há soma para ouvir.</translation>
     </message>
 </context>
 <context>
