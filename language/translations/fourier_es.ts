@@ -421,8 +421,8 @@ Muestra cómo los armónicos sinusoidales impares se suman para formar una onda 
     <message numerus="yes">
         <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu. Escape, jeder Klick ins Fenster, auch auf ein Bild, und ein Kontextmenü beenden es.</source>
         <translation>
-            <numerusform>Elija a la derecha cuántos términos se suman y pulse «%1». «%2» representa el número de términos elegido, con su sonido. Esc, cualquier clic en la ventana, también sobre una imagen, y un menú contextual lo detienen.</numerusform>
-            <numerusform>Elija a la derecha cuántos términos se suman y pulse «%1». «%2» representa uno tras otro los %n números de términos, con su sonido. Esc, cualquier clic en la ventana, también sobre una imagen, y un menú contextual lo detienen.</numerusform>
+            <numerusform>Elija a la derecha cuántos términos se suman y pulse «%1». «%2» representa la opción elegida, con su sonido. Escape, cualquier clic en la ventana, también sobre una imagen, y un menú contextual lo detienen.</numerusform>
+            <numerusform>Elija a la derecha cuántos términos se suman y pulse «%1». «%2» representa una tras otra las %n opciones, con su sonido. Escape, cualquier clic en la ventana, también sobre una imagen, y un menú contextual lo detienen.</numerusform>
         </translation>
     </message>
     <message>
@@ -447,7 +447,7 @@ Muestra cómo los armónicos sinusoidales impares se suman para formar una onda 
     </message>
     <message>
         <source>Bilder und Töne mitnehmen</source>
-        <translation>Llevarse imágenes y sonidos</translation>
+        <translation>Exportar imágenes y sonidos</translation>
     </message>
     <message>
         <source>Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF, PNG oder JPEG (PNG und JPEG mit 300 dpi für Papier), Drucken gibt es auf einem Drucker oder als PDF aus; jedes Bild mit seiner Überschrift und einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert.</source>
@@ -517,7 +517,7 @@ Muestra cómo los armónicos sinusoidales impares se suman para formar una onda 
     </message>
     <message>
         <source>Ton und Aufbau anhalten, sonst Vollbild verlassen</source>
-        <translation>Detener el sonido y la construcción; si no, salir de pantalla completa</translation>
+        <translation>Detener el sonido y la construcción; si no, salir de la pantalla completa</translation>
     </message>
     <message>
         <source>Hilfe …</source>
@@ -650,7 +650,7 @@ La ventana habla el idioma del escritorio si tiene una traducción a ese
 idioma (véase ENTORNO); si no, alemán.
 
 Agrandada, maximizada o a pantalla completa, la ventana agranda con ella
-todo su contenido. F11 activa y desactiva la pantalla completa; Esc detiene
+todo su contenido. F11 activa y desactiva la pantalla completa; Escape detiene
 un sonido o la construcción mostrada y, si no hay nada en marcha, sale de
 la pantalla completa. F1 muestra una ayuda que nombra cada tecla. F5
 («Mostrar la construcción») representa 1, 2, 3, 4, 5, 15 y 30 términos uno
