@@ -711,6 +711,11 @@ auf der Standardfehlerausgabe, der sagt, warum;
 una frase en la salida de error estándar que dice por qué;
 2 para un argumento que el programa no conoce.</translation>
     </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>Compilando el programa (solo en el primer inicio)…</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

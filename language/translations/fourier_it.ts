@@ -710,6 +710,11 @@ auf der Standardfehlerausgabe, der sagt, warum;
 una frase sullo standard error che dice perché;
 2 per un argomento che il programma non conosce.</translation>
     </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>Compilazione del programma (solo al primo avvio)…</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

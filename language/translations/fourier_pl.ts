@@ -721,6 +721,11 @@ auf der Standardfehlerausgabe, der sagt, warum;
 standardowym wyjściu błędów, które mówi dlaczego;
 2 dla argumentu, którego program nie zna.</translation>
     </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>Budowanie programu (tylko przy pierwszym uruchomieniu)…</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -711,6 +711,11 @@ auf der Standardfehlerausgabe, der sagt, warum;
 frase na saída de erro padrão que diz por quê;
 2 para um argumento que o programa não conhece.</translation>
     </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>Compilando o programa (somente na primeira execução)…</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -719,6 +719,11 @@ auf der Standardfehlerausgabe, der sagt, warum;
 у стандартному виводі помилок, яке пояснює чому;
 2 — для аргументу, якого програма не знає.</translation>
     </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>Збирання програми (лише під час першого запуску)…</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
