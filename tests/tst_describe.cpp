@@ -1,9 +1,11 @@
 #include "descriptions.h"
 #include "figures.h"
+#include "language_expectations.h"
 #include "program_language.h"
 #include "series.h"
 #include "test_support.h"
 
+#include <QJsonArray>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include <memory>
 
 using namespace fourier;
+using testsupport::expectedIn;
 
 class TestDescribe : public QObject {
     Q_OBJECT
@@ -251,26 +254,11 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("said"); // the second and fifth choice, pi's multiple, two terms' upper area
-        QTest::newRow("de") << "de"
-                            << QStringList{"zweiter Term, minus ein Neuntel mal Sinus von 3 x",
-                                   "f\u00FCnfter Term, Formel nicht angegeben", "mit dem f\u00FCnften Term",
-                                   "minus drei halbe Pi", "2 Teilschwingungen: sin(x), minus ein Neuntel sin(3x)"};
-        QTest::newRow("en") << "en"
-                            << QStringList{"second term, minus one ninth times sine of 3 x",
-                                   "fifth term, formula not given", "with the fifth term", "minus three pi over two",
-                                   "2 harmonics: sin(x), minus one ninth sin(3x)"};
-        QTest::newRow("fr") << "fr"
-                            << QStringList{"deuxi\u00E8me terme, moins un neuvi\u00E8me fois sinus de 3 x",
-                                   "cinqui\u00E8me terme, formule non donn\u00E9e", "avec le cinqui\u00E8me terme",
-                                   "moins trois pi sur deux",
-                                   "2 harmoniques\u00A0: sin(x), moins un neuvi\u00E8me sin(3x)"};
-        QTest::newRow("ar") << "ar"
-                            << QStringList{"الحد الثاني، سالب واحد على تسعة ضرب جيب ٣ x",
-                                   "الحد الخامس، الصيغة غير معطاة", "مع الحد الخامس", "سالب ثلاثة أنصاف باي",
-                                   "توافقيتان: sin(x)، سالب واحد على تسعة sin(3x)"};
         for (const QString& language : ProgramLanguage::spoken()) {
-            if (!QStringList{"de", "en", "fr", "ar"}.contains(language))
-                QTest::addRow("%s", qPrintable(language)) << language << QStringList();
+            QStringList said;
+            for (const QJsonValue phrase : expectedIn(language)["phrases"].toArray())
+                said << phrase.toString();
+            QTest::addRow("%s", qPrintable(language)) << language << said;
         }
     }
 

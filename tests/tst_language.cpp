@@ -6,6 +6,7 @@
 // counted texts, where each control is and what the pictures show).
 #include "form1_layout.h"
 #include "form_support.h"
+#include "language_expectations.h"
 #include "plot_box.h"
 #include "program.h"
 #include "program_language.h"
@@ -190,118 +191,6 @@ class TestLanguage : public QObject {
         return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     }
 
-    // What each language shows; the probe gives the captions by control.
-    static QJsonObject german()
-    {
-        return QJsonObject{
-            {"title", "Satz von Fourier    \u00a9 Fourier-Werkstatt"},
-            {"captions",
-                QJsonObject{{"Label1", "Die Schwingungen"}, {"Label3", "DIE \u00dcBERLAGERUNG:"},
-                    {"Option1", "nur  sin(x)"}, {"Option2", "mit   - (1/3)\u00b2 sin(3x)"},
-                    {"Option3", "mit     (1/5)\u00b2 sin(5x)"}, {"Option4", "mit   - (1/7)\u00b2 sin(7x)"},
-                    {"Option5", "mit     ????"}, {"Option6", "15 Terme"}, {"Option7", "30 Terme"},
-                    {"Command1", "Darstellen"}, {"Command3", "&Exit"}}},
-            {"description",
-                "Summe der ersten 3 Terme, n\u00e4hert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel "
-                "liegt, etwa 1,23; h\u00f6chster Wert 1,15 bei x = minus drei halbe Pi und ein halbes Pi, tiefster "
-                "\u22121,15 bei x = minus ein halbes Pi und drei halbe Pi"},
-            {"fileName", "fourier-3-terme.svg"},
-            {"menuEntry", "Bild kopieren"},
-            {"helpMenus",
-                QJsonArray{"Oberes Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
-                           "Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026",
-                    "Unteres Bild: Bild kopieren, Bild speichern unter \u2026, Drucken \u2026, Aufbau zeigen, "
-                    "Summe anh\u00f6ren, Aufbau anh\u00f6ren, Ton speichern unter \u2026, Hilfe \u2026"}},
-            {"saveButtons", QJsonArray{"S&peichern", "Abbrechen"}},
-            {"replaceButtons", QJsonArray{"&Ja", "&Nein"}},
-            {"exitKey", "Alt+E"},
-            {"inHelp", QJsonArray{"\u201eDie Schwingungen\u201c", "\u201eDIE \u00dcBERLAGERUNG\u201c"}},
-        };
-    }
-
-    static QJsonObject english()
-    {
-        return QJsonObject{
-            {"title", "Fourier's Theorem    \u00a9 Fourier-Werkstatt"},
-            {"captions",
-                QJsonObject{{"Label1", "The harmonics"}, {"Label3", "THE SUPERPOSITION:"}, {"Option1", "only  sin(x)"},
-                    {"Option2", "with  - (1/3)\u00b2 sin(3x)"}, {"Option3", "with    (1/5)\u00b2 sin(5x)"},
-                    {"Option4", "with  - (1/7)\u00b2 sin(7x)"}, {"Option5", "with    ????"}, {"Option6", "15 terms"},
-                    {"Option7", "30 terms"}, {"Command1", "Plot"}, {"Command3", "&Exit"}}},
-            {"description",
-                "sum of the first 3 terms, approaching a triangle wave whose peak is pi squared over eight, about "
-                "1.23; highest value 1.15 at x = minus three pi over two and pi over two, lowest \u22121.15 at x = "
-                "minus pi over two and three pi over two"},
-            {"fileName", "fourier-3-terms.svg"},
-            {"menuEntry", "Copy Picture"},
-            {"helpMenus",
-                QJsonArray{
-                    "Upper picture: Copy Picture, Save Picture As\u2026, Print\u2026, Show the Build-Up, Hear the "
-                    "Build-Up, Save Sound As\u2026, Help\u2026",
-                    "Lower picture: Copy Picture, Save Picture As\u2026, Print\u2026, Show the Build-Up, Hear the "
-                    "Sum, Hear the Build-Up, Save Sound As\u2026, Help\u2026"}},
-            {"saveButtons", QJsonArray{"&Save", "Cancel"}},
-            {"replaceButtons", QJsonArray{"&Yes", "&No"}},
-            {"exitKey", "Alt+E"},
-            {"inHelp", QJsonArray{"\u201cThe harmonics\u201d", "\u201cTHE SUPERPOSITION\u201d"}},
-        };
-    }
-
-    static QJsonObject french()
-    {
-        return QJsonObject{
-            {"title", "Théorème de Fourier    © Fourier-Werkstatt"},
-            {"captions",
-                QJsonObject{{"Label1", "Les harmoniques"}, {"Label3", "LA SUPERPOSITION\u00a0:"},
-                    {"Option1", "seulement  sin(x)"}, {"Option2", "avec  - (1/3)² sin(3x)"},
-                    {"Option3", "avec    (1/5)² sin(5x)"}, {"Option4", "avec  - (1/7)² sin(7x)"},
-                    {"Option5", "avec    ????"}, {"Option6", "15 termes"}, {"Option7", "30 termes"},
-                    {"Command1", "Tracer"}, {"Command3", "&Sortir"}}},
-            {"description",
-                "somme des 3 premiers termes, s'approche d'une onde triangulaire dont le sommet est à pi carré sur "
-                "huit, environ 1,23\u00a0; valeur la plus haute 1,15 en x = moins trois pi sur deux et pi sur deux, "
-                "la plus basse \u22121,15 en x = moins pi sur deux et trois pi sur deux"},
-            {"fileName", "fourier-3-termes.svg"},
-            {"menuEntry", "Copier l'image"},
-            {"saveButtons", QJsonArray{"&Enregistrer", "Annuler"}},
-            {"replaceButtons", QJsonArray{"&Oui", "&Non"}},
-            {"exitKey", "Alt+S"},
-            // The help as plain text has its no-break spaces as plain ones.
-            {"inHelp", QJsonArray{"« Les harmoniques »", "« LA SUPERPOSITION »"}},
-        };
-    }
-
-    // The formulas on the options are isolated (U+2066 ... U+2069), so that
-    // they read left to right within the Arabic line.
-    static QJsonObject arabic()
-    {
-        return QJsonObject{
-            {"title", "مبرهنة فورييه    © Fourier-Werkstatt"},
-            {"captions",
-                QJsonObject{{"Label1", "التوافقيات"}, {"Label3", "التراكب:"}, {"Option1", "فقط  \u2066sin(x)\u2069"},
-                    {"Option2", "مع  \u2066- (1/3)² sin(3x)\u2069"}, {"Option3", "مع  \u2066(1/5)² sin(5x)\u2069"},
-                    {"Option4", "مع  \u2066- (1/7)² sin(7x)\u2069"}, {"Option5", "مع  ؟؟؟؟"}, {"Option6", "١٥ حدًا"},
-                    {"Option7", "٣٠ حدًا"}, {"Command1", "ارسم"}, {"Command3", "&خروج"}}},
-            {"description",
-                "مجموع أول ٣ حدود، يقترب من موجة مثلثية قمّتها عند باي تربيع على ثمانية، أي نحو ١٫٢٣؛ أعلى قيمة ١٫١٥ "
-                "عند x = سالب ثلاثة أنصاف باي ونصف باي، وأدنى قيمة −١٫١٥ عند x = سالب نصف باي وثلاثة أنصاف باي"},
-            {"fileName", "fourier-3-hudud.svg"},
-            {"menuEntry", "نسخ الصورة"},
-            // Qt's own Arabic translation marks its access key so.
-            {"saveButtons", QJsonArray{"ا&حفظ", "ألغِ"}},
-            {"replaceButtons", QJsonArray{"&نعم", "&لا"}},
-            {"exitKey", "Alt+خ"},
-            {"inHelp", QJsonArray{"«التوافقيات»", "«التراكب»"}},
-        };
-    }
-
-    // What each language the program speaks shows, by its code; a language
-    // without them written out here fails, naming itself.
-    static std::map<QString, QJsonObject> shownByLanguage()
-    {
-        return {{"de", german()}, {"en", english()}, {"fr", french()}, {"ar", arabic()}};
-    }
-
     // The German window's layout and pictures, which every language's are
     // measured against.
     QJsonObject m_germanLayout;
@@ -390,15 +279,16 @@ private slots:
     {
         QFETCH(QStringList, environment);
         QFETCH(QString, language);
-        const auto written = shownByLanguage();
-        QVERIFY2(written.contains(language), "no texts written out for this language");
+        const QJsonObject expected = expectedIn(language);
+        QVERIFY2(!expected.isEmpty(), "no texts written out for this language");
         const QJsonObject shown = started(environment, {"shown"});
         QVERIFY2(!shown.isEmpty(), "the program did not report what it shows");
-        const QJsonObject& expected = written.at(language);
         const QString help = shown["help"].toString();
+        // The phrases and counted forms are read back elsewhere.
         for (auto item = expected.begin(); item != expected.end(); ++item) {
-            if (item.key() != "inHelp")
-                QCOMPARE(shown.value(item.key()), item.value());
+            const QJsonObject seen{{item.key(), shown.value(item.key())}};
+            if (!QStringList{"inHelp", "phrases", "plurals"}.contains(item.key()))
+                QVERIFY2(seen.value(item.key()) == item.value(), QJsonDocument(seen).toJson().constData());
         }
         // The help quotes both headings as they show, less the colon.
         for (const QJsonValue quoted : expected["inHelp"].toArray())
@@ -446,25 +336,20 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QList<int>>("counts");
-        QTest::addColumn<QList<int>>("forms"); // the form by Qt's rules: Arabic zero, one, two, few, many, other
+        QTest::addColumn<QList<int>>("forms"); // the form by Qt's rules, e.g. Arabic zero, one, two, few, many, other
         QTest::addColumn<QJsonObject>("written");
-        QTest::newRow("Arabic")
-            << "ar" << QList<int>{1, 2, 3, 15} << QList<int>{1, 2, 3, 4}
-            << QJsonObject{
-                   {"1",
-                       QJsonObject{{"upperLine", "التوافقية الأولى فقط"}, {"lowerLine", "الحد الأول فقط"},
-                           {"upper", "توافقية واحدة: sin(x)"}, {"fileStem", "fourier-1-hadd"}}},
-                   {"2",
-                       QJsonObject{{"upperLine", "التوافقيتان الأوليان"}, {"lowerLine", "مجموع الحدين الأولين"},
-                           {"upper", "توافقيتان: sin(x)، سالب واحد على تسعة sin(3x)"},
-                           {"fileStem", "fourier-2-haddan"}}},
-                   {"3",
-                       QJsonObject{{"upperLine", "أول ٣ توافقيات"}, {"lowerLine", "مجموع أول ٣ حدود"},
-                           {"fileStem", "fourier-3-hudud"}}},
-                   {"15",
-                       QJsonObject{{"caption", "١٥ حدًا"}, {"upperLine", "أول ٧ توافقيات"},
-                           {"lowerLine", "مجموع أول ١٥ حدًا"}, {"fileStem", "fourier-15-haddan"}}},
-               };
+        for (const QString& language : ProgramLanguage::spoken()) {
+            const QJsonObject plurals = expectedIn(language)["plurals"].toObject();
+            if (plurals.isEmpty())
+                continue;
+            QList<int> counts;
+            QList<int> forms;
+            for (const QJsonValue count : plurals["counts"].toArray())
+                counts << count.toInt();
+            for (const QJsonValue form : plurals["forms"].toArray())
+                forms << form.toInt();
+            QTest::addRow("%s", qPrintable(language)) << language << counts << forms << plurals["written"].toObject();
+        }
     }
 
     void pluralForms()
