@@ -716,6 +716,11 @@ auf der Standardfehlerausgabe, der sagt, warum;
 zin op de standaardfoutuitvoer die zegt waarom;
 2 voor een argument dat het programma niet kent.</translation>
     </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>Het programma wordt gebouwd (alleen bij de eerste start)…</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
