@@ -5,11 +5,11 @@
     <name>CommandLine</name>
     <message>
         <source>unbekanntes Argument „%1“; %2 zeigt, welche es gibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend argument “%1”; %2 toont welke argumenten er zijn.</translation>
     </message>
     <message>
         <source>das Argument „%1“ braucht einen Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>het argument “%1” heeft een waarde nodig.</translation>
     </message>
     <message>
         <source>Aufruf: %1 [%2] [Qt-Optionen]
@@ -19,7 +19,13 @@ Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung über
   %3         zeigt diese Hilfe
   %4      zeigt die Version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: %1 [%2] [Qt-opties]
+Toont hoe oneven sinusvormige harmonischen samen een driehoeksgolf vormen.
+
+  %2  opent het venster schermvullend, de inhoud vergroot (voor de beamer)
+  %3         toont deze hulptekst
+  %4      toont de versie
+</translation>
     </message>
 </context>
 <context>
@@ -27,522 +33,531 @@ Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung über
     <message>
         <source>ein Neuntel</source>
         <extracomment>The coefficient (1/3)² of the second term, in words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een negende</translation>
     </message>
     <message>
         <source>ein Fünfundzwanzigstel</source>
         <extracomment>The coefficient (1/5)² of the third term, in words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een vijfentwintigste</translation>
     </message>
     <message>
         <source>ein Neunundvierzigstel</source>
         <extracomment>The coefficient (1/7)² of the fourth term, in words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een negenenveertigste</translation>
     </message>
     <message>
         <source>ein Einundachtzigstel</source>
         <extracomment>The coefficient (1/9)² of the fifth term, in words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een eenentachtigste</translation>
     </message>
     <message>
         <source>ein Hunderteinundzwanzigstel</source>
         <extracomment>The coefficient (1/11)² of the sixth term, in words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een honderdeenentwintigste</translation>
     </message>
     <message>
         <source>ein Hundertneunundsechzigstel</source>
         <extracomment>The coefficient (1/13)² of the seventh term, in words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een honderdnegenenzestigste</translation>
     </message>
     <message>
         <source>erster</source>
         <extracomment>As in &quot;%1 Term, %2&quot;: the first term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eerste</translation>
     </message>
     <message>
         <source>zweiter</source>
         <extracomment>As in &quot;%1 Term, %2&quot;: the second term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tweede</translation>
     </message>
     <message>
         <source>dritter</source>
         <extracomment>As in &quot;%1 Term, %2&quot;: the third term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>derde</translation>
     </message>
     <message>
         <source>vierter</source>
         <extracomment>As in &quot;%1 Term, %2&quot;: the fourth term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vierde</translation>
     </message>
     <message>
         <source>fünfter</source>
         <extracomment>As in &quot;%1 Term, %2&quot;: the fifth term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vijfde</translation>
     </message>
     <message>
         <source>sechster</source>
         <extracomment>As in &quot;%1 Term, %2&quot;: the sixth term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zesde</translation>
     </message>
     <message>
         <source>siebter</source>
         <extracomment>As in &quot;%1 Term, %2&quot;: the seventh term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zevende</translation>
     </message>
     <message>
         <source>ersten</source>
         <extracomment>As in &quot;mit dem %1 Term&quot;: the first term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>eerste</translation>
     </message>
     <message>
         <source>zweiten</source>
         <extracomment>As in &quot;mit dem %1 Term&quot;: the second term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tweede</translation>
     </message>
     <message>
         <source>dritten</source>
         <extracomment>As in &quot;mit dem %1 Term&quot;: the third term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>derde</translation>
     </message>
     <message>
         <source>vierten</source>
         <extracomment>As in &quot;mit dem %1 Term&quot;: the fourth term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vierde</translation>
     </message>
     <message>
         <source>fünften</source>
         <extracomment>As in &quot;mit dem %1 Term&quot;: the fifth term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vijfde</translation>
     </message>
     <message>
         <source>sechsten</source>
         <extracomment>As in &quot;mit dem %1 Term&quot;: the sixth term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zesde</translation>
     </message>
     <message>
         <source>siebten</source>
         <extracomment>As in &quot;mit dem %1 Term&quot;: the seventh term.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zevende</translation>
     </message>
     <message>
         <source>null</source>
         <extracomment>x = 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nul</translation>
     </message>
     <message>
         <source>ein halbes Pi</source>
         <extracomment>x = π/2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een half pi</translation>
     </message>
     <message>
         <source>Pi</source>
         <extracomment>x = π.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>pi</translation>
     </message>
     <message>
         <source>drei halbe Pi</source>
         <extracomment>x = 3π/2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anderhalf pi</translation>
     </message>
     <message>
         <source>zwei Pi</source>
         <extracomment>x = 2π.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>twee pi</translation>
     </message>
     <message>
         <source>minus %1</source>
         <extracomment>A negative coefficient or multiple of pi, said in words: &quot;minus one ninth&quot;, &quot;minus pi&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>min %1</translation>
     </message>
     <message>
         <source>sin(x)</source>
         <extracomment>The first term, as written in a formula.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>sin(x)</translation>
     </message>
     <message>
         <source>%1 sin(%2x)</source>
         <extracomment>A term as written in a formula: %1 its coefficient in words, %2 the number before x.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1 sin(%2x)</translation>
     </message>
     <message>
         <source>Sinus von x</source>
         <extracomment>The first term, sin(x), said aloud.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sinus van x</translation>
     </message>
     <message>
         <source>%1 mal Sinus von %2 x</source>
         <extracomment>A term said aloud: %1 its coefficient in words, %2 the number before x.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 maal sinus van %2 x</translation>
     </message>
     <message>
         <source>%1 und %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>noch nicht dargestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>nog niet getekend</translation>
     </message>
     <message>
         <source>nur der erste Term</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de eerste term</translation>
     </message>
     <message numerus="yes">
         <source>Summe der ersten %Ln Terme</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>som van de eerste term</numerusform>
+            <numerusform>som van de eerste %Ln termen</numerusform>
         </translation>
     </message>
     <message>
         <source>nur die erste Teilschwingung</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de eerste harmonische</translation>
     </message>
     <message numerus="yes">
         <source>die ersten %Ln Teilschwingungen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de eerste harmonische</numerusform>
+            <numerusform>de eerste %Ln harmonischen</numerusform>
         </translation>
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message numerus="yes">
         <source>%Ln Teilschwingungen: %1</source>
         <extracomment>%1 lists the terms as written.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>één harmonische: %1</numerusform>
+            <numerusform>%Ln harmonischen: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>nur die Achse</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de as</translation>
     </message>
     <message>
         <source>nur der erste Term, eine reine Sinusschwingung; höchster Wert %1 bei x = %2, tiefster %3 bei x = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de eerste term, een zuivere sinusgolf; hoogste waarde %1 bij x = %2, laagste %3 bij x = %4</translation>
     </message>
     <message numerus="yes">
         <source>Summe der ersten %Ln Terme, nähert eine Dreieckschwingung an, deren Spitze bei Pi Quadrat Achtel liegt, etwa %1; höchster Wert %2 bei x = %3, tiefster %4 bei x = %5</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>som van de eerste term, benadert een driehoeksgolf waarvan de top bij pi kwadraat gedeeld door acht ligt, ongeveer %1; hoogste waarde %2 bij x = %3, laagste %4 bij x = %5</numerusform>
+            <numerusform>som van de eerste %Ln termen, benadert een driehoeksgolf waarvan de top bij pi kwadraat gedeeld door acht ligt, ongeveer %1; hoogste waarde %2 bij x = %3, laagste %4 bij x = %5</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; Achse sichtbar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; as zichtbaar</translation>
     </message>
     <message>
         <source>nur der erste Term, %1</source>
         <extracomment>The choice of the first term alone: %1 is the term said aloud.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>alleen de eerste term, %1</translation>
     </message>
     <message>
         <source>%1 Term, %2</source>
         <extracomment>The choice that adds a term: %1 its place (&quot;zweiter&quot;), %2 the term said aloud.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1 term, %2</translation>
     </message>
     <message>
         <source>%1 Term, Formel nicht angegeben</source>
         <extracomment>%1 the term&apos;s place (&quot;fünfter&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 term, formule niet gegeven</translation>
     </message>
     <message>
         <source>mit dem %1 Term</source>
         <extracomment>The name of the option whose caption keeps its formula back: %1 the term&apos;s place (&quot;fünften&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>met de %1 term</translation>
     </message>
     <message>
         <source>Anzahl der Terme</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal termen</translation>
     </message>
     <message>
         <source>Dargestellt: nur der erste Term, eine reine Sinusschwingung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Getekend: alleen de eerste term, een zuivere sinusgolf.</translation>
     </message>
     <message numerus="yes">
         <source>Dargestellt: Summe der ersten %Ln Terme, nähert eine Dreieckschwingung an.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Getekend: de eerste term, benadert een driehoeksgolf.</numerusform>
+            <numerusform>Getekend: som van de eerste %Ln termen, benadert een driehoeksgolf.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>fourier-%n-terme</source>
         <extracomment>A file name, ASCII only: the pictures of %n terms.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>same</translatorcomment>
+        <translation>
+            <numerusform>fourier-%n-term</numerusform>
+            <numerusform>fourier-%n-termen</numerusform>
         </translation>
     </message>
     <message>
         <source>fourier-leer</source>
         <extracomment>A file name, ASCII only: the pictures before anything is drawn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fourier-leeg</translation>
     </message>
     <message>
         <source>%1-schwingungen</source>
         <extracomment>A file name, ASCII only: the upper picture alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-harmonischen</translation>
     </message>
     <message>
         <source>%1-ueberlagerung</source>
         <extracomment>A file name, ASCII only: the lower picture, or the sum&apos;s sound, alone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-superpositie</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>SVG-Vektorgrafik (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-vectorafbeelding (*.svg)</translation>
     </message>
     <message>
         <source>PDF-Dokument (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-document (*.pdf)</translation>
     </message>
     <message>
         <source>PNG-Bild (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeelding (*.png)</translation>
     </message>
     <message>
         <source>JPEG-Bild (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-afbeelding (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>WAV-Ton (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-geluid (*.wav)</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>nur  sin(x)</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen  sin(x)</translation>
     </message>
     <message>
         <source>mit   - (1/3)² sin(3x)</source>
-        <translation type="unfinished"></translation>
+        <translation>met   - (1/3)² sin(3x)</translation>
     </message>
     <message>
         <source>mit     (1/5)² sin(5x)</source>
-        <translation type="unfinished"></translation>
+        <translation>met     (1/5)² sin(5x)</translation>
     </message>
     <message>
         <source>mit   - (1/7)² sin(7x)</source>
-        <translation type="unfinished"></translation>
+        <translation>met   - (1/7)² sin(7x)</translation>
     </message>
     <message>
         <source>mit     ????</source>
-        <translation type="unfinished"></translation>
+        <translation>met     ????</translation>
     </message>
     <message numerus="yes">
         <source>%Ln Terme</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>same</translatorcomment>
+        <translation>
+            <numerusform>%Ln term</numerusform>
+            <numerusform>%Ln termen</numerusform>
         </translation>
     </message>
     <message>
         <source>Die Schwingungen</source>
-        <translation type="unfinished"></translation>
+        <translation>De harmonischen</translation>
     </message>
     <message>
         <source>DIE ÜBERLAGERUNG:</source>
-        <translation type="unfinished"></translation>
+        <translation>DE SUPERPOSITIE:</translation>
     </message>
     <message>
         <source>Darstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekenen</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einde</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Geht zum nächsten oder vorigen Bedienelement: unteres Bild, „%1“, „%2“, oberes Bild, die gewählte Anzahl der Terme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaat naar het volgende of vorige bedieningselement: onderste grafiek, “%1”, “%2”, bovenste grafiek, het gekozen aantal termen.</translation>
     </message>
     <message>
         <source>Pfeiltasten</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijltjestoetsen</translation>
     </message>
     <message>
         <source>Wählt in der Spalte rechts die nächste oder vorige Anzahl der Terme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiest in de kolom rechts het volgende of vorige aantal termen.</translation>
     </message>
     <message>
         <source>Drückt die Schaltfläche, die den Fokus hat, etwa „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukt op de knop die de focus heeft, bijvoorbeeld “%1”.</translation>
     </message>
     <message>
         <source>Beendet das Programm wie „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit het programma af, net als “%1”.</translation>
     </message>
     <message>
         <source>Öffnet das Kontextmenü des Bildes, das den Fokus hat (wie ein Rechtsklick).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent het contextmenu van de grafiek die de focus heeft (zoals een klik met de rechtermuisknop).</translation>
     </message>
     <message>
         <source>%1 oder %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>Die beiden Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>De twee grafieken</translation>
     </message>
     <message numerus="yes">
         <source>Das obere Bild, „%1“, zeigt die einzelnen Sinus-Schwingungen der Reihe, höchstens die ersten %n. Das untere, „%2“, zeigt ihre Summe. Mit jedem weiteren Term kommt die Summe einer Dreieckschwingung näher. Beide Bilder zeigen zwei Perioden der Grundschwingung.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De bovenste grafiek, “%1”, toont de afzonderlijke sinusgolven van de reeks, hoogstens de eerste. De onderste, “%2”, toont hun som. Met elke extra term komt de som dichter bij een driehoeksgolf. Beide grafieken tonen twee perioden van de grondgolf.</numerusform>
+            <numerusform>De bovenste grafiek, “%1”, toont de afzonderlijke sinusgolven van de reeks, hoogstens de eerste %n. De onderste, “%2”, toont hun som. Met elke extra term komt de som dichter bij een driehoeksgolf. Beide grafieken tonen twee perioden van de grondgolf.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu. Escape, jeder Klick ins Fenster, auch auf ein Bild, und ein Kontextmenü beenden es.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kies rechts hoeveel termen er worden opgeteld en druk op “%1”. “%2” tekent de ene keuze, met het geluid erbij. Escape, elke klik in het venster, ook op een grafiek, en een contextmenu stoppen dit.</numerusform>
+            <numerusform>Kies rechts hoeveel termen er worden opgeteld en druk op “%1”. “%2” tekent alle %n keuzes na elkaar, met het geluid erbij. Escape, elke klik in het venster, ook op een grafiek, en een contextmenu stoppen dit.</numerusform>
         </translation>
     </message>
     <message>
         <source>Tasten</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
     <message>
         <source>%1 nehmen das Bild, das den Fokus hat, wie die Einträge seines Kontextmenüs; hat keines den Fokus, nehmen sie beide Bilder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 werken op de grafiek die de focus heeft, net als de opdrachten in het contextmenu ervan; heeft geen van beide de focus, dan werken ze op beide grafieken.</translation>
     </message>
     <message>
         <source>Kontextmenüs</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextmenu’s</translation>
     </message>
     <message>
         <source>Oberes Bild: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenste grafiek: %1</translation>
     </message>
     <message>
         <source>Unteres Bild: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderste grafiek: %1</translation>
     </message>
     <message>
         <source>Bilder und Töne mitnehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafieken en geluid meenemen</translation>
     </message>
     <message>
         <source>Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF, PNG oder JPEG (PNG und JPEG mit 300 dpi für Papier), Drucken gibt es auf einem Drucker oder als PDF aus; jedes Bild mit seiner Überschrift und einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren zet de grafiek als PNG en als SVG op het klembord, opslaan schrijft haar weg als SVG, PDF, PNG of JPEG (PNG en JPEG met 300 dpi voor papier), afdrukken stuurt haar naar een printer of naar een PDF; elke grafiek met haar titel en een regel die zegt wat ze toont. Een geluid wordt als WAV opgeslagen.</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Bild nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek niet beschikbaar</translation>
     </message>
     <message>
         <source>Kopieren, Speichern und Drucken fehlen, denn die Installation des Programms ist unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren, opslaan en afdrukken ontbreken, want de installatie van het programma is onvolledig.</translation>
     </message>
     <message>
         <source>Bild speichern unter</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek opslaan als</translation>
     </message>
     <message>
         <source>Drucken nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken niet mogelijk</translation>
     </message>
     <message>
         <source>Der Drucker hat das Bild nicht angenommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer heeft de grafiek niet aangenomen.</translation>
     </message>
 </context>
 <context>
     <name>PlotMenus</name>
     <message>
         <source>Aufbau zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbouw tonen</translation>
     </message>
     <message>
         <source>Bild kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek kopiëren</translation>
     </message>
     <message>
         <source>Bild speichern unter …</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek opslaan als…</translation>
     </message>
     <message>
         <source>Drucken …</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken…</translation>
     </message>
     <message>
         <source>Summe anhören</source>
-        <translation type="unfinished"></translation>
+        <translation>Som beluisteren</translation>
     </message>
     <message>
         <source>Aufbau anhören</source>
-        <translation type="unfinished"></translation>
+        <translation>Opbouw beluisteren</translation>
     </message>
     <message>
         <source>Ton speichern unter …</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid opslaan als…</translation>
     </message>
     <message>
         <source>Ton und Aufbau anhalten, sonst Vollbild verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid en opbouw stoppen, anders volledig scherm verlaten</translation>
     </message>
     <message>
         <source>Hilfe …</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>Help…</translation>
     </message>
     <message>
         <source>Vollbild ein oder aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm aan of uit</translation>
     </message>
 </context>
 <context>
     <name>ProgramTexts</name>
     <message>
         <source>Satz von Fourier</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelling van Fourier</translation>
     </message>
     <message>
         <source>Fourier-Synthese</source>
         <extracomment>What the program is, for the desktop&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fouriersynthese</translation>
     </message>
     <message>
         <source>Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung überlagern</source>
         <extracomment>The desktop&apos;s comment, the software centre&apos;s summary and the package&apos;s: one sentence, no full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toont hoe oneven sinusvormige harmonischen samen een driehoeksgolf vormen</translation>
     </message>
     <message>
         <source>Fourier;Synthese;Oberschwingung;Sinus;Dreieckschwingung;Schwingung;Physik;</source>
         <extracomment>Words the desktop&apos;s menu finds the program by, each followed by a semicolon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fourier;synthese;harmonische;sinus;driehoeksgolf;trilling;natuurkunde;</translation>
     </message>
     <message>
         <source>Großansicht (Beamer)</source>
         <extracomment>The desktop entry&apos;s action that opens the window full screen, for a projector.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grote weergave (beamer)</translation>
     </message>
     <message>
         <source>Eine Demonstration der Fourier-Synthese für den Unterricht, für Lehrkräfte
@@ -552,62 +567,66 @@ Das obere Bild zeigt die ungeraden Sinus-Oberschwingungen einzeln, das
 untere ihre Summe, die mit jedem weiteren Term einer Dreieckschwingung
 näher kommt.</source>
         <extracomment>The software centre&apos;s and the package&apos;s description, in lines of at most 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een demonstratie van Fouriersynthese voor de klas, voor docenten en hun
+leerlingen. Kies hoeveel termen van de reeks er worden opgeteld (1, 2, 3, 4,
+5, 15 of 30) en druk op “Tekenen”: de bovenste grafiek toont de oneven
+sinusvormige harmonischen afzonderlijk, de onderste hun som, die met elke
+extra term dichter bij een driehoeksgolf komt.</translation>
     </message>
     <message>
         <source>Das Fenster nach „Darstellen“ mit „15 Terme“</source>
         <extracomment>The caption of the software centre&apos;s screenshot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het venster na “Darstellen” met “15 Terme”</translation>
     </message>
     <message>
         <source>Benutzerbefehle</source>
         <extracomment>The manual page&apos;s header: the section for the programs anyone may run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikerscommando’s</translation>
     </message>
     <message>
         <source>BEZEICHNUNG</source>
         <extracomment>The manual page&apos;s section headings, as the manual pages of the language have them: the name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NAAM</translation>
     </message>
     <message>
         <source>ÜBERSICHT</source>
         <extracomment>The manual page&apos;s section heading: how to call it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OVERZICHT</translation>
     </message>
     <message>
         <source>BESCHREIBUNG</source>
         <extracomment>The manual page&apos;s section heading: what it does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BESCHRIJVING</translation>
     </message>
     <message>
         <source>OPTIONEN</source>
         <extracomment>The manual page&apos;s section heading: its options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OPTIES</translation>
     </message>
     <message>
         <source>UMGEBUNGSVARIABLEN</source>
         <extracomment>The manual page&apos;s section heading: the environment variables it reads.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OMGEVING</translation>
     </message>
     <message>
         <source>RÜCKGABEWERT</source>
         <extracomment>The manual page&apos;s section heading: its exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AFSLUITSTATUS</translation>
     </message>
     <message>
         <source>SIEHE AUCH</source>
         <extracomment>The manual page&apos;s section heading: where to read more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZIE OOK</translation>
     </message>
     <message>
         <source>Demonstration der Fourier-Synthese für den Unterricht</source>
         <extracomment>What the program is, after its name in the manual page&apos;s first line: no capital, no full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>demonstratie van Fouriersynthese voor de klas</translation>
     </message>
     <message>
         <source>Qt-Optionen</source>
         <extracomment>The manual page&apos;s synopsis: the place of Qt&apos;s own options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt-opties</translation>
     </message>
     <message>
         <source>öffnet das Fenster „Satz von Fourier“.
@@ -626,44 +645,65 @@ Vollbildmodus. F1 zeigt eine Hilfe, die jede Taste nennt. F5 („Aufbau
 zeigen“) stellt 1, 2, 3, 4, 5, 15 und 30 Terme nacheinander dar, jede
 Anzahl, während sie zu hören ist.</source>
         <extracomment>The manual page&apos;s description, after the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opent het venster “Stelling van Fourier”.
+Kies hoeveel termen van de reeks er worden opgeteld (1, 2, 3, 4, 5, 15
+of 30) en druk op “Tekenen”: de bovenste grafiek toont de oneven
+sinusvormige harmonischen afzonderlijk, de onderste hun som, die met elke
+extra term dichter bij een driehoeksgolf komt.
+“Einde” of Alt+E sluit het programma af.
+Het venster spreekt de taal van het bureaublad als het daarvoor een vertaling
+heeft (zie OMGEVING), anders Duits.
+
+Wordt het venster vergroot, gemaximaliseerd of schermvullend gemaakt, dan
+groeit de hele inhoud mee. F11 zet de schermvullende weergave aan en uit;
+Escape stopt een geluid of de getoonde opbouw en verlaat, als er niets loopt,
+de schermvullende weergave. F1 toont een hulptekst die elke toets noemt. F5
+(“Opbouw tonen”) tekent 1, 2, 3, 4, 5, 15 en 30 termen na elkaar, elk aantal
+terwijl het te horen is.</translation>
     </message>
     <message>
         <source>Öffnet das Fenster bildschirmfüllend, den Inhalt auf den Bildschirm
 vergrößert, wie für einen Beamer; die Aktion „Großansicht (Beamer)“ des
 Starters startet das Programm so.</source>
         <extracomment>The manual page: what the option for a projector does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opent het venster schermvullend, de inhoud vergroot tot het hele scherm,
+zoals voor een beamer; de actie “Grote weergave (beamer)” van de
+starter start het programma zo.</translation>
     </message>
     <message>
         <source>Gibt eine kurze Anleitung zum Aufruf aus, in der Sprache des Programms,
 und endet.</source>
         <extracomment>The manual page: what the option --help does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toont een korte uitleg over het aanroepen, in de taal van het programma,
+en stopt.</translation>
     </message>
     <message>
         <source>Gibt den Namen und die Version des Programms aus und endet.</source>
         <extracomment>The manual page: what the option --version does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toont de naam en de versie van het programma en stopt.</translation>
     </message>
     <message>
         <source>Die üblichen Optionen von Qt werden verstanden, etwa -display Anzeige und
 -platform Name. Jedes andere Argument wird auf der Standardfehlerausgabe
 genannt, mit dem Rückgabewert 2.</source>
         <extracomment>The manual page: Qt&apos;s options and any other argument.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikelijke opties van Qt worden begrepen, zoals -display scherm en
+-platform naam. Elk ander argument wordt op de standaardfoutuitvoer
+genoemd, met afsluitstatus 2.</translation>
     </message>
     <message>
         <source>Wählen die Sprache wie üblich: die erste, die das Programm spricht, unter
 den Sprachen, die LANGUAGE nennt, dann die Sprache, die LC_ALL, LC_MESSAGES
 oder LANG nennt; sonst Deutsch.</source>
         <extracomment>The manual page: how LANGUAGE, LC_ALL, LC_MESSAGES and LANG choose the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen de taal zoals gebruikelijk: de eerste die het programma spreekt van
+de talen die LANGUAGE noemt, dan de taal die LC_ALL, LC_MESSAGES of LANG
+noemt; anders Duits.</translation>
     </message>
     <message>
         <source>Vergrößert das Fenster und alles darin um den angegebenen Faktor.</source>
         <extracomment>The manual page: what QT_SCALE_FACTOR does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vergroot het venster en alles daarin met de opgegeven factor.</translation>
     </message>
     <message>
         <source>0, wenn das Programm beendet wird, und nach --help oder --version;
@@ -671,7 +711,15 @@ oder LANG nennt; sonst Deutsch.</source>
 auf der Standardfehlerausgabe, der sagt, warum;
 2 für ein Argument, das das Programm nicht kennt.</source>
         <extracomment>The manual page: the exit status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>0 als het programma wordt afgesloten, en na --help of --version;
+1 als er geen venster getoond kan worden, bijvoorbeeld zonder scherm, met een
+zin op de standaardfoutuitvoer die zegt waarom;
+2 voor een argument dat het programma niet kent.</translation>
+    </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>Het programma wordt gebouwd (alleen bij de eerste start)…</translation>
     </message>
 </context>
 <context>
@@ -679,169 +727,175 @@ auf der Standardfehlerausgabe, der sagt, warum;
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>Sie haben keine Berechtigung, hier zu speichern.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt geen toestemming om hier op te slaan.</translation>
     </message>
     <message>
         <source>Sie haben keine Berechtigung, diese Datei zu ändern.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt geen toestemming om dit bestand te wijzigen.</translation>
     </message>
     <message>
         <source>Den Ordner gibt es nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map bestaat niet.</translation>
     </message>
     <message>
         <source>Der Netzwerkordner ist gerade nicht erreichbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerkmap is op dit moment niet bereikbaar.</translation>
     </message>
     <message>
         <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen ruimte meer vrij op het opslagmedium.</translation>
     </message>
     <message>
         <source>Ihr Speicherkontingent ist aufgebraucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw schijfquotum is opgebruikt.</translation>
     </message>
     <message>
         <source>Der Datenträger ist schreibgeschützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opslagmedium is schrijfbeveiligd.</translation>
     </message>
     <message>
         <source>Unter diesem Namen gibt es schon einen Ordner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een map met deze naam.</translation>
     </message>
     <message>
         <source>Der Pfad führt über zu viele Verknüpfungen, vielleicht im Kreis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pad loopt via te veel koppelingen, misschien in een lus.</translation>
     </message>
     <message>
         <source>Der Name oder der Pfad ist zu lang.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam of het pad is te lang.</translation>
     </message>
     <message>
         <source>Der Datenträger erlaubt diesen Namen nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opslagmedium staat deze naam niet toe.</translation>
     </message>
     <message>
         <source>Der Datenträger hat einen Schreibfehler gemeldet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opslagmedium heeft een schrijffout gemeld.</translation>
     </message>
     <message>
         <source>„%1“ gibt es schon. Möchten Sie die Datei ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” bestaat al. Wilt u het bestand vervangen?</translation>
     </message>
     <message>
         <source>Speichern nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan niet mogelijk</translation>
     </message>
     <message>
         <source>Das System meldet den Fehler %1.</source>
         <extracomment>The cause of a failed save that has no sentence of its own, named as the system names it (EXDEV).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het systeem meldt de fout %1.</translation>
     </message>
     <message>
         <source>„%1“ konnte nicht gespeichert werden:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kon niet worden opgeslagen:
+%2</translation>
     </message>
 </context>
 <context>
     <name>Sheet</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>ShownRun</name>
     <message>
         <source>Anhören nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Beluisteren niet mogelijk</translation>
     </message>
     <message>
         <source>Noch nicht dargestellt: Es gibt noch keine Summe zum Anhören.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet getekend: er is nog geen som om te beluisteren.</translation>
     </message>
 </context>
 <context>
     <name>SoundActions</name>
     <message>
         <source>Ton speichern unter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid opslaan als</translation>
     </message>
     <message>
         <source>fourier-aufbau</source>
         <extracomment>A file name, ASCII only: the sound of the build-up from one term to thirty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fourier-opbouw</translation>
     </message>
     <message>
         <source>Anhören nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Beluisteren niet mogelijk</translation>
     </message>
     <message>
         <source>Keine Tonausgabe gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluidsuitvoer gevonden.</translation>
     </message>
 </context>
 <context>
     <name>StartupGuard</name>
     <message>
         <source>kann keinen Text zeigen: es sind keine Schriften installiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>kan geen tekst tonen: er zijn geen lettertypen geïnstalleerd.</translation>
     </message>
     <message>
         <source>kann keine Anzeige öffnen: DISPLAY ist nicht gesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>kan geen scherm openen: DISPLAY is niet ingesteld</translation>
     </message>
     <message>
         <source>kann die Anzeige „%1“ nicht öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het scherm “%1” niet openen</translation>
     </message>
     <message>
         <source>kann keine Wayland-Anzeige öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>kan geen Wayland-scherm openen</translation>
     </message>
     <message>
         <source>es gibt keine Qt-Plattform „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen Qt-platform “%1”</translation>
     </message>
     <message>
         <source>das Qt-Plattform-Plugin „%1“ lässt sich nicht laden, die Qt-Installation ist also unvollständig (QT_DEBUG_PLUGINS=1 zeigt, warum)</source>
-        <translation type="unfinished"></translation>
+        <translation>de platformplug-in “%1” van Qt kan niet worden geladen, de installatie van Qt is dus onvolledig (QT_DEBUG_PLUGINS=1 toont waarom)</translation>
     </message>
     <message>
         <source>kann das Fenstersystem nicht starten. Qt meldet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het venstersysteem niet starten. Qt meldt: %1</translation>
     </message>
     <message>
         <source>„%1“: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: %2</translation>
     </message>
     <message>
         <source>kein Fenstersystem lässt sich starten: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen enkel venstersysteem kan worden gestart: %1</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1; vorhanden sind die Plattformen %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; beschikbare platforms: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1.</translation>
     </message>
 </context>
 </TS>
