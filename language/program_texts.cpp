@@ -27,6 +27,8 @@ const ProgramTexts::Text kTexts[] = {
             "Das obere Bild zeigt die ungeraden Sinus-Oberschwingungen einzeln, das\n"
             "untere ihre Summe, die mit jedem weiteren Term einer Dreieckschwingung\n"
             "näher kommt.")},
+    //: The one line scripts/run.sh says when it builds the program before starting it.
+    {"building", QT_TRANSLATE_NOOP("ProgramTexts", "Das Programm wird gebaut (nur beim ersten Start) …")},
     //: The caption of the software centre's screenshot.
     {"screenshot", QT_TRANSLATE_NOOP("ProgramTexts", "Das Fenster nach „Darstellen“ mit „15 Terme“")},
 

@@ -7,25 +7,54 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The program's language, chosen as the program chooses it
-# (language/program_language.cpp, by Qt's rules): the first of German and
-# English among the languages in LANGUAGE, or where that is empty, in the
-# first of LC_ALL, LC_MESSAGES and LANG that is set; German otherwise.
+# The program's language, chosen as the program chooses it: the first it
+# speaks (a translation in language/translations, or German, its own) among
+# the languages LANGUAGE lists, then the one the first set of LC_ALL,
+# LC_MESSAGES and LANG names, whatever the region or encoding (fr_CA.UTF-8
+# is French, pt Brazilian Portuguese); German otherwise.
 program_language() {
-  local tags=${LANGUAGE-} tag
-  [ -n "$tags" ] || tags=${LC_ALL:-${LC_MESSAGES:-${LANG-}}}
-  for tag in ${tags//:/ }; do
-    case $tag in
-      de | de[_.@-]*) echo de && return ;;
-      en | en[_.@-]*) echo en && return ;;
-    esac
+  local tag language spoken
+  for tag in ${LANGUAGE//:/ } ${LC_ALL:-${LC_MESSAGES:-${LANG-}}}; do
+    tag=${tag%%[.@]*}
+    language=${tag%%_*}
+    for spoken in "language/translations/fourier_$tag.ts" "language/translations/fourier_$language.ts" \
+      language/translations/fourier_"$language"_*.ts; do
+      if [ -f "$spoken" ]; then
+        spoken=${spoken##*/fourier_}
+        echo "${spoken%.ts}"
+        return
+      fi
+    done
   done
   echo de
 }
-case $(program_language) in
-  en) building="Building the program (on the first start only) …" ;;
-  *) building="Das Programm wird gebaut (nur beim ersten Start) …" ;;
-esac
+
+# The line said while building, as the language's translation has it (the
+# program's own text for this line), German where it has none.
+building_line() {
+  local file="language/translations/fourier_$1.ts"
+  [ "$1" != de ] || file=language/translations/fourier_en.ts
+  awk -v german="$([ "$1" = de ] && echo 1)" '
+    function text(line) {
+      sub(/^[^>]*>/, "", line)
+      sub(/<\/[a-z]*>.*$/, "", line)
+      gsub(/&apos;/, "'\''", line)
+      gsub(/&quot;/, "\"", line)
+      gsub(/&lt;/, "<", line)
+      gsub(/&gt;/, ">", line)
+      gsub(/&amp;/, "\\&", line)
+      return line
+    }
+    /<source>/ { source = text($0) }
+    /<extracomment>.*scripts\/run\.sh/ { wanted = 1 }
+    wanted && /<translation/ {
+      translation = text($0)
+      print (german || translation == "" || /unfinished/) ? source : translation
+      exit
+    }' "$file"
+}
+building=$(building_line "$(program_language)")
+[ -n "$building" ] || building=$(building_line de)
 
 scripts/install-deps.sh build run recommended
 scripts/build-program.sh --saying "$building" --target fourier-synthese

@@ -14,6 +14,10 @@ tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$sc
 failures=0
 german="Das Programm wird gebaut (nur beim ersten Start) …"
 english="Building the program (on the first start only) …"
+french="Construction du programme (au premier démarrage seulement)…"
+brazilian="Compilando o programa (somente na primeira execução)…"
+ukrainian="Збирання програми (лише під час першого запуску)…"
+arabic="يُبنى البرنامج (عند التشغيل الأول فقط)…"
 
 # run.sh --version with these language settings (NAME=value …) and no others.
 start() {
@@ -49,12 +53,12 @@ while IFS='|' read -r settings expected; do
   start "${setting[@]}"
   check "a build after a change, $settings" "$expected" $?
 done <<ROWS
-LANG=de_DE.UTF-8|$german
+LANG=ar_EG.UTF-8|$arabic
 LANG=en_US.UTF-8|$english
-LANGUAGE=fr:en LANG=de_DE.UTF-8|$english
-LANGUAGE=fr LANG=en_US.UTF-8|$german
+LANGUAGE=ja:fr LANG=de_DE.UTF-8|$french
+LANGUAGE=pt LANG=en_US.UTF-8|$brazilian
 LC_ALL=C LANG=en_US.UTF-8|$german
-LC_MESSAGES=en_GB.UTF-8 LANG=de_DE.UTF-8|$english
+LC_MESSAGES=uk_UA.UTF-8 LANG=de_DE.UTF-8|$ukrainian
 ROWS
 
 # On a terminal (script's pseudo-terminal): the line, then the step count

@@ -739,6 +739,11 @@ auf der Standardfehlerausgabe, der sagt, warum;
 القياسي تقول السبب؛
 ٢ لوسيط لا يعرفه البرنامج.</translation>
     </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>يُبنى البرنامج (عند التشغيل الأول فقط)…</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

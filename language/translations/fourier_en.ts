@@ -711,6 +711,11 @@ auf der Standardfehlerausgabe, der sagt, warum;
 without a display, with one sentence on standard error that says why;
 2 for an argument the program does not know.</translation>
     </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>Building the program (on the first start only) …</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -715,6 +715,11 @@ auf der Standardfehlerausgabe, der sagt, warum;
 phrase sur la sortie d&apos;erreur standard qui dit pourquoi&#xa0;;
 2 pour un argument que le programme ne connaît pas.</translation>
     </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>Construction du programme (au premier démarrage seulement)…</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
