@@ -699,6 +699,11 @@ auf der Standardfehlerausgabe, der sagt, warum;
 çıktısına nedenini söyleyen bir cümle yazılır;
 2: programın tanımadığı bir argüman verildiğinde.</translation>
     </message>
+    <message>
+        <source>Das Programm wird gebaut (nur beim ersten Start) …</source>
+        <extracomment>The one line scripts/run.sh says when it builds the program before starting it.</extracomment>
+        <translation>Program derleniyor (yalnızca ilk başlatmada)…</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
