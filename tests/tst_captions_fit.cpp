@@ -1,9 +1,12 @@
 // Every caption in every language the program speaks is shown whole in its
 // control: run at the scales a projector or a dense screen uses
-// (QT_SCALE_FACTOR), where the fonts' rounding differs.
+// (QT_SCALE_FACTOR), where the fonts' rounding differs; and the help, the
+// largest thing the window opens, stays on the screen there.
 #include "form_support.h"
 #include "program_language.h"
 
+#include <QDialog>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -39,6 +42,24 @@ private slots:
         QVERIFY(showActive(form));
         const QString misfit = captionMisfit(form.findChild<QWidget*>(control));
         QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    }
+
+    // The offscreen screen (800 x 800 pixels) is, at twice the size,
+    // smaller in the window's units than the help at its normal size.
+    void helpOnTheScreen()
+    {
+        Form1 form;
+        QVERIFY(showActive(form));
+        QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+        auto* help = form.findChild<QDialog*>();
+        QVERIFY(help != nullptr && QTest::qWaitForWindowExposed(help));
+        const QRect screen = help->screen()->availableGeometry();
+        QVERIFY2(help->frameGeometry().width() <= screen.width() && help->frameGeometry().height() <= screen.height(),
+            qPrintable(QStringLiteral("the help needs %1 x %2, the screen has %3 x %4")
+                           .arg(help->frameGeometry().width())
+                           .arg(help->frameGeometry().height())
+                           .arg(screen.width())
+                           .arg(screen.height())));
     }
 };
 

@@ -73,20 +73,20 @@ bool ScaledPopups::eventFilter(QObject* watched, QEvent* event)
 
 void ScaledPopups::fit(QDialog* dialog, QSize normal) const
 {
+    // Within the screen even at the normal size: Qt's own scale factor can
+    // make the screen smaller than the dialog.
+    const QSize room = m_window->screen()->availableGeometry().size() * kScreenShareInTenths / 10;
     // At the normal size a dialog never enlarged is left as it was made:
     // setting its font anew would announce its whole text to screen readers
     // as changed while it opens, and Orca would then not read it.
-    if (m_factor == 1.0 && !dialog->testAttribute(Qt::WA_SetStyle) && !dialog->testAttribute(Qt::WA_SetFont))
+    if (m_factor == 1.0 && !dialog->testAttribute(Qt::WA_SetStyle) && !dialog->testAttribute(Qt::WA_SetFont)) {
+        dialog->resize(normal.boundedTo(room));
         return;
+    }
     QStyle* style = m_factor == 1.0 ? nullptr : m_style;
     dialog->setStyle(style);
     for (QWidget* inside : dialog->findChildren<QWidget*>())
         inside->setStyle(style);
     dialog->setFont(enlargedFont(dialog));
-    if (m_factor == 1.0) {
-        dialog->resize(normal);
-        return;
-    }
-    const QSize screen = m_window->screen()->availableGeometry().size();
-    dialog->resize((QSizeF(normal) * m_factor).toSize().boundedTo(screen * kScreenShareInTenths / 10));
+    dialog->resize((QSizeF(normal) * m_factor).toSize().boundedTo(room));
 }
