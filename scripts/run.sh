@@ -13,8 +13,8 @@ cd "$(dirname "$0")/.."
 # LC_MESSAGES and LANG names, whatever the region or encoding (fr_CA.UTF-8
 # is French, pt Brazilian Portuguese); German otherwise.
 program_language() {
-  local tag language spoken
-  for tag in ${LANGUAGE//:/ } ${LC_ALL:-${LC_MESSAGES:-${LANG-}}}; do
+  local listed=${LANGUAGE-} tag language spoken
+  for tag in ${listed//:/ } ${LC_ALL:-${LC_MESSAGES:-${LANG-}}}; do
     tag=${tag%%[.@]*}
     language=${tag%%_*}
     for spoken in "language/translations/fourier_$tag.ts" "language/translations/fourier_$language.ts" \
