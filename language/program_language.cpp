@@ -90,10 +90,11 @@ ProgramLanguage::ProgramLanguage(const QString& code)
     : m_code(code)
     , m_program(catalog(code))
 {
-    // Qt's own texts (file and print dialogs, message box buttons) come in
-    // English unless Qt's translation is loaded.
+    // Qt's own texts (file and print dialogs, message box buttons, key
+    // names) come in English unless Qt's translation is loaded.
     if (QLocale(code).language() != QLocale::English)
         m_qt = loaded(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    m_keyNames = loaded(QStringLiteral("keys_") + code, kCatalogFolder);
 }
 
 ProgramLanguage ProgramLanguage::fromDesktop()
@@ -124,7 +125,8 @@ QString ProgramLanguage::translate(const char* context, const char* source) cons
 
 void ProgramLanguage::install(QCoreApplication& app) const
 {
-    for (QTranslator* translator : {m_program.get(), m_qt.get()}) {
+    // The last installed is asked first: the keys' names before Qt's.
+    for (QTranslator* translator : {m_program.get(), m_qt.get(), m_keyNames.get()}) {
         if (translator != nullptr)
             app.installTranslator(translator);
     }

@@ -55,4 +55,7 @@ private:
     QString m_code;
     std::unique_ptr<QTranslator> m_program;
     std::unique_ptr<QTranslator> m_qt;
+    // The keys' names as the language's keyboards label them, where Qt's
+    // translation names them otherwise (keys_<code>.ts); none elsewhere.
+    std::unique_ptr<QTranslator> m_keyNames;
 };

@@ -413,7 +413,7 @@ Tek sinüs harmoniklerinin üst üste binerek nasıl bir üçgen dalga oluşturd
     <message numerus="yes">
         <source>Wählen Sie rechts, wie viele Terme addiert werden, und drücken Sie „%1“. „%2“ stellt alle %n Anzahlen nacheinander dar, mit dem Ton dazu. Escape, jeder Klick ins Fenster, auch auf ein Bild, und ein Kontextmenü beenden es.</source>
         <translation>
-            <numerusform>Sağda kaç terimin toplanacağını seçin ve “%1” düğmesine basın. “%2”, %n terim sayısının hepsini sırayla, sesiyle birlikte çizer. Çıkış (Esc) tuşu, pencerede herhangi bir yere (bir grafiğe de) tıklamak ya da bir bağlam menüsü açmak bunu durdurur.</numerusform>
+            <numerusform>Sağda kaç terimin toplanacağını seçin ve “%1” düğmesine basın. “%2”, %n terim sayısının hepsini sırayla, sesiyle birlikte çizer. Esc tuşu, pencerede herhangi bir yere (bir grafiğe de) tıklamak ya da bir bağlam menüsü açmak bunu durdurur.</numerusform>
         </translation>
     </message>
     <message>
