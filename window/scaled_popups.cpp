@@ -80,7 +80,7 @@ void ScaledPopups::fit(QDialog* dialog, QSize normal) const
     // setting its font anew would announce its whole text to screen readers
     // as changed while it opens, and Orca would then not read it.
     if (m_factor == 1.0 && !dialog->testAttribute(Qt::WA_SetStyle) && !dialog->testAttribute(Qt::WA_SetFont)) {
-        dialog->resize(normal.boundedTo(room));
+        dialog->resize(dialog->size().boundedTo(room));
         return;
     }
     QStyle* style = m_factor == 1.0 ? nullptr : m_style;
