@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -293,9 +294,10 @@ private slots:
         // The help quotes both headings as they show, less the colon.
         for (const QJsonValue quoted : expected["inHelp"].toArray())
             QVERIFY2(help.contains(quoted.toString()), qPrintable(quoted.toString() + " not in:\n" + help));
-        // The help names the access key, at the start of its line.
+        // The help names the access key, at the start of its line, then a
+        // colon (French sets a space before it).
         const QString key = shown["exitKey"].toString();
-        QVERIFY2(help.contains('\n' + key + ": "), qPrintable(help));
+        QVERIFY2(help.contains(QRegularExpression("\n" + QRegularExpression::escape(key) + " ?: ")), qPrintable(help));
     }
 
     // The access key of each language's "Exit" is on its keyboard: a letter

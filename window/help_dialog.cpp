@@ -93,7 +93,10 @@ QString keyNames(std::initializer_list<QKeyCombination> keys)
 // reach a screen reader as cells run together.
 QString keyLine(const QString& keys, const QString& what)
 {
-    return QStringLiteral("<p><b>%1</b>: %2</p>").arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
+    //: A line of the help's list of keys: the keys, then what they do, by the language's punctuation.
+    const QString line = QCoreApplication::translate("Help", "%1: %2").toHtmlEscaped();
+    return QStringLiteral("<p>%1</p>")
+        .arg(line.arg(QStringLiteral("<b>%1</b>").arg(keys.toHtmlEscaped()), what.toHtmlEscaped()));
 }
 
 QString helpText(const Captions& captions)

@@ -495,6 +495,12 @@ Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung über
         <source>Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF, PNG oder JPEG (PNG und JPEG mit 300 dpi für Papier), Drucken gibt es auf einem Drucker oder als PDF aus; jedes Bild mit seiner Überschrift und einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert.</source>
         <translation>النسخ يضع الصورة في الحافظة بصيغتي PNG وSVG، والحفظ يكتبها بصيغة SVG أو PDF أو PNG أو JPEG (PNG وJPEG بدقة ٣٠٠ نقطة في البوصة للورق)، والطباعة تخرجها على طابعة أو في ملف PDF؛ كل صورة مع عنوانها وسطر يقول ما تُظهره. ويُحفظ الصوت بصيغة WAV.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help&apos;s list of keys: the keys, then what they do, by the language&apos;s punctuation.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -462,6 +462,12 @@ Shows how odd sine harmonics add up to a triangle wave.
             <numerusform>Choose on the right how many terms to add up, and press “%1”. “%2” plots all %n choices one after another, with their sound. Escape, any click in the window, on a picture too, and a context menu end it.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help&apos;s list of keys: the keys, then what they do, by the language&apos;s punctuation.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

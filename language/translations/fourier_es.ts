@@ -461,6 +461,12 @@ Muestra cómo los armónicos sinusoidales impares se suman para formar una onda 
         <source>Schließen</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help&apos;s list of keys: the keys, then what they do, by the language&apos;s punctuation.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -463,6 +463,11 @@ Montre comment des harmoniques sinusoïdales impaires s&apos;additionnent en une
         <source>Kopieren legt das Bild als PNG und als SVG in die Zwischenablage, Speichern schreibt es als SVG, PDF, PNG oder JPEG (PNG und JPEG mit 300 dpi für Papier), Drucken gibt es auf einem Drucker oder als PDF aus; jedes Bild mit seiner Überschrift und einer Zeile, die sagt, was es zeigt. Ein Ton wird als WAV gespeichert.</source>
         <translation>Copier place l&apos;image dans le presse-papiers en PNG et en SVG, enregistrer l&apos;écrit en SVG, PDF, PNG ou JPEG (PNG et JPEG à 300&#xa0;dpi pour le papier), imprimer la sort sur une imprimante ou en PDF&#xa0;; chaque image avec son titre et une ligne qui dit ce qu&apos;elle montre. Un son est enregistré en WAV.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help&apos;s list of keys: the keys, then what they do, by the language&apos;s punctuation.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -461,6 +461,12 @@ Mostra come le armoniche sinusoidali dispari si sommano in un&apos;onda triangol
         <source>Schließen</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help&apos;s list of keys: the keys, then what they do, by the language&apos;s punctuation.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

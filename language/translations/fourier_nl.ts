@@ -465,6 +465,12 @@ Toont hoe oneven sinusvormige harmonischen samen een driehoeksgolf vormen.
         <source>Schließen</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help&apos;s list of keys: the keys, then what they do, by the language&apos;s punctuation.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

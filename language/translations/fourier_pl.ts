@@ -472,6 +472,12 @@ Pokazuje, jak nieparzyste harmoniczne sinusoidalne składają się na falę tró
         <source>Schließen</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help&apos;s list of keys: the keys, then what they do, by the language&apos;s punctuation.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

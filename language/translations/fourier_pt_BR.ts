@@ -462,6 +462,12 @@ Mostra como harmônicos senoidais ímpares se somam formando uma onda triangular
         <source>Schließen</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help&apos;s list of keys: the keys, then what they do, by the language&apos;s punctuation.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -452,6 +452,12 @@ Tek sinüs harmoniklerinin üst üste binerek nasıl bir üçgen dalga oluşturd
         <source>Schließen</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help&apos;s list of keys: the keys, then what they do, by the language&apos;s punctuation.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -469,6 +469,12 @@ Zeigt, wie sich ungerade Sinus-Oberschwingungen zu einer Dreieckschwingung über
         <source>Schließen</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the help&apos;s list of keys: the keys, then what they do, by the language&apos;s punctuation.</extracomment>
+        <translatorcomment>same</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
